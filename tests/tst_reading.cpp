@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QJsonObject>
@@ -221,9 +222,10 @@ private slots:
         DialogAnswerer<QFileDialog> answer([&](QFileDialog *dialog) {
             suggested = dialog->selectedFiles().value(0);
             if (saved) {
-                // As a user would: go to the folder, type the name.
+                // As a user would: go to the folder, wait for it to be listed, type the name.
+                QSignalSpy listed(dialog->findChild<QFileSystemModel *>(), &QFileSystemModel::directoryLoaded);
                 dialog->setDirectory(folder.path());
-                QTest::qWait(300);
+                QTRY_VERIFY(listed.contains({folder.path()}));
                 dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(QFileInfo(target).fileName());
                 QMetaObject::invokeMethod(dialog, "accept");
             } else {
