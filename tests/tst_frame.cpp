@@ -9,7 +9,10 @@
 #include "support/WebWait.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QWebEngineView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,6 +22,22 @@ class FrameTest : public QObject
     Q_OBJECT
 
 private slots:
+    // First, while the application object may still be reading the font list on its
+    // worker thread: the window's fonts resolve as they do once the list is complete.
+    void fontsAskedForWhileTheListIsReadAreComplete()
+    {
+        QFont tree(u"宋体"_s);
+        tree.setPixelSize(14);
+        tree.setBold(true);
+        const QString family = QFontInfo(tree).family();
+        QVERIFY(QFontMetrics(tree).inFont(u'教'));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QFont afterwards = tree;
+        afterwards.setPixelSize(15); // not the cached answer
+        QCOMPARE(family, QFontInfo(afterwards).family());
+        QVERIFY(QFontDatabase::families().contains(family));
+    }
+
     void appPathIsTheExecutablesFolder()
     {
         const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();

@@ -1,6 +1,7 @@
 #include "app/CourseApplication.h"
 
 #include "app/ErrorText.h"
+#include "app/FontDatabasePreload.h"
 #include "app/FontSubstitutes.h"
 #include "platform/SoftwareDrawing.h"
 
@@ -35,6 +36,7 @@ CourseApplication::CourseApplication(int &argc, char **argv)
     // Only the name: a display name would be appended to every window title.
     setApplicationName(title());
     installFontSubstitutes();
+    preloadFontDatabase();
     drawInSoftwareWhereOpenGLIsEmulated();
 }
 
