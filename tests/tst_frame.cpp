@@ -22,20 +22,23 @@ class FrameTest : public QObject
     Q_OBJECT
 
 private slots:
-    // First, while the application object may still be reading the font list on its
-    // worker thread: the window's fonts resolve as they do once the list is complete.
-    void fontsAskedForWhileTheListIsReadAreComplete()
+    // First, while the application object's worker may still be reading the font list and
+    // loading the image plug-ins: the window's fonts and pictures come out as they do after.
+    void fontsAndPicturesAskedForDuringThePreloadAreComplete()
     {
         QFont tree(u"宋体"_s);
         tree.setPixelSize(14);
         tree.setBold(true);
         const QString family = QFontInfo(tree).family();
         QVERIFY(QFontMetrics(tree).inFont(u'教'));
+        const QImage picture(u":/art/app-icon.png"_s);
+        QVERIFY(!picture.isNull());
         QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
         QFont afterwards = tree;
         afterwards.setPixelSize(15); // not the cached answer
         QCOMPARE(family, QFontInfo(afterwards).family());
         QVERIFY(QFontDatabase::families().contains(family));
+        QCOMPARE(picture, QImage(u":/art/app-icon.png"_s));
     }
 
     void appPathIsTheExecutablesFolder()

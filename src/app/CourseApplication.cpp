@@ -1,7 +1,7 @@
 #include "app/CourseApplication.h"
 
+#include "app/BackgroundPreload.h"
 #include "app/ErrorText.h"
-#include "app/FontDatabasePreload.h"
 #include "app/FontSubstitutes.h"
 #include "platform/SoftwareDrawing.h"
 
@@ -36,7 +36,7 @@ CourseApplication::CourseApplication(int &argc, char **argv)
     // Only the name: a display name would be appended to every window title.
     setApplicationName(title());
     installFontSubstitutes();
-    preloadFontDatabase();
+    startBackgroundPreload();
     drawInSoftwareWhereOpenGLIsEmulated();
 }
 

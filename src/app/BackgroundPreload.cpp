@@ -1,0 +1,19 @@
+#include "app/BackgroundPreload.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QThreadPool>
+
+void startBackgroundPreload()
+{
+    // Both caches are shared by all threads and lock themselves: whichever thread asks
+    // first fills them, and a main thread that asks meanwhile waits for the same result.
+    QThreadPool::globalInstance()->start([] {
+        // The window's first picture comes soon after the application object; with
+        // format detection on, Qt offers a PNG to every installed plug-in first.
+        QBuffer nothing;
+        QImageReader(&nothing, "png").canRead();
+        QFontDatabase::families();
+    });
+}
