@@ -10,12 +10,20 @@
 #include <QWebEngineView>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 double wallClockMs()
 {
     using namespace std::chrono;
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+}
+
+double threadCpuMs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
 }
 
 namespace {
@@ -213,6 +221,7 @@ void runScenario(QWidget *window, QWebEngineView *pane, const QList<Navigation> 
                                {QStringLiteral("loadedMs"), loaded},
                                {QStringLiteral("paintedMs"), wallClockMs()},
                                {QStringLiteral("cpuAtPaintedMs"), processTreeCpuMs()},
+                               {QStringLiteral("mainThreadCpuAtPaintedMs"), threadCpuMs()},
                                {QStringLiteral("startPageOk"), ok}};
             QTimer::singleShot(0, window, [=] { measureTheRest(window, pane, navigations, soakLoads, report); });
         });

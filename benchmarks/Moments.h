@@ -20,6 +20,11 @@ double processTreePssKiB();
 // Processor time (user and system) used so far by the same processes, in ms.
 double processTreeCpuMs();
 
+// Processor time used so far by the calling thread, in ms: on the main thread, the
+// window's own work and the engine's share of that thread, without the machine's noise
+// of when the other processes ran.
+double threadCpuMs();
+
 // Calls done once the view has finished loading and its page has put a frame on
 // screen (two animation frames after the load).
 void whenPainted(QWebEngineView *view, std::function<void()> done);

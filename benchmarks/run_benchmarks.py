@@ -60,6 +60,7 @@ def run(name, loads=0):
         "coldStartMs": report["paintedMs"] - spawned,
         "windowShownMs": report["windowShownMs"] - spawned,
         "cpuToColdStartMs": report["cpuAtPaintedMs"],
+        "mainThreadCpuMs": report["mainThreadCpuAtPaintedMs"],
         "clickToPageMs": statistics.median(report["clickToPageMs"]),
         "navigateToPageMs": statistics.median(report["navigateToPageMs"]),
         "pssAtRestMiB": report["pssAtRestKiB"] / 1024,
@@ -75,7 +76,7 @@ for round_number in range(rounds):
         samples[name].append(run(name))
 soaked = {name: run(name, soak_loads) for name in ("program", "baseline")} if soak_loads > 0 else {}
 
-metrics = ["coldStartMs", "windowShownMs", "cpuToColdStartMs", "clickToPageMs", "navigateToPageMs", "pssAtRestMiB"]
+metrics = ["coldStartMs", "windowShownMs", "cpuToColdStartMs", "mainThreadCpuMs", "clickToPageMs", "navigateToPageMs", "pssAtRestMiB"]
 results = {"machine": f"{platform.node()}: {platform.platform()}, {os.cpu_count()} cores",
            "rounds": rounds, "soakLoads": soak_loads, "metrics": {}}
 print(f"{rounds} rounds, program, baseline and program without texts alternating; {results['machine']}")
@@ -91,7 +92,7 @@ for metric in metrics:
           f"{statistics.median(b):>10.1f} ({min(b):.1f}–{max(b):.1f}){'':>4} {entry['ratioOfMedians']:>6.3f} "
           f"{statistics.median(pairs):>10.3f} ({min(pairs):.3f}–{max(pairs):.3f})")
 
-start_metrics = ["coldStartMs", "windowShownMs", "cpuToColdStartMs"]
+start_metrics = ["coldStartMs", "windowShownMs", "cpuToColdStartMs", "mainThreadCpuMs"]
 print("\nthe program with its window's texts blanked, against the baseline:")
 results["withoutTexts"] = {}
 for metric in start_metrics:
