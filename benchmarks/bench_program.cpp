@@ -8,9 +8,10 @@
 #include "mainwindow/Unit1.h"
 
 #include <QAbstractButton>
-#include <QTest>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <QWebEngineView>
+#include <QWindow>
 
 namespace {
 
@@ -23,6 +24,20 @@ void blankTexts(QWidget *window)
     for (auto *button : window->findChildren<QAbstractButton *>())
         button->setText(QString());
     window->setWindowTitle(QString());
+}
+
+// A left click at the widget's centre, handed to the native window as the window
+// system hands one over, so that Qt finds the widget under the pointer. Qt Test would
+// do the same, but linking it would add a library to the start-up being measured.
+void clickAtCentre(QWidget *widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF inWindow = widget->mapTo(widget->window(), centre);
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, inWindow, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inWindow, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget->window()->windowHandle(), &press);
+    QCoreApplication::sendEvent(widget->window()->windowHandle(), &release);
 }
 
 } // namespace
@@ -42,8 +57,7 @@ int main(int argc, char *argv[])
 
     auto *pane = window.findChild<QWidget *>(QStringLiteral("WebBrowser1"))->findChild<QWebEngineView *>();
     auto clickButton = [&window](bool toContact) {
-        QTest::mouseClick(window.findChild<QWidget *>(toContact ? QStringLiteral("suiButton7") : QStringLiteral("suiButton2")),
-                          Qt::LeftButton);
+        clickAtCentre(window.findChild<QWidget *>(toContact ? QStringLiteral("suiButton7") : QStringLiteral("suiButton2")));
     };
     auto navigate = [&window](bool toContact) {
         window.NavigateLocalPage(toContact ? QStringLiteral("data\\联系我们.htm") : QStringLiteral("data\\课程资料.htm"));
