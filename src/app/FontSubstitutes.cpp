@@ -5,14 +5,13 @@
 
 void installFontSubstitutes()
 {
-    const QString cjkSans = QStringLiteral("Noto Sans CJK SC");
-    const QString wenQuanYi = QStringLiteral("WenQuanYi Micro Hei");
-    QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                                QStringLiteral("AR PL UMing CN"), cjkSans, wenQuanYi});
+    const QStringList songTi = {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                                QStringLiteral("AR PL UMing CN")};
+    const QStringList cjkSans = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
+    QFont::insertSubstitutions(QStringLiteral("宋体"), songTi + cjkSans);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"),
-                                cjkSans, wenQuanYi});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans"), cjkSans, wenQuanYi});
+                               QStringList{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")} + cjkSans);
+    // Chinese Windows links Tahoma to SimSun for the characters it lacks; here the
+    // caption's Chinese also comes from the tree's face, one face fewer to open.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), QStringList{QStringLiteral("DejaVu Sans")} + songTi + cjkSans);
 }
