@@ -21,8 +21,8 @@ double processTreePssKiB();
 double processTreeCpuMs();
 
 // Processor time used so far by the calling thread, in ms: on the main thread, the
-// window's own work and the engine's share of that thread, without the machine's noise
-// of when the other processes ran.
+// window's own work and the engine's share of that thread, without the waits the
+// wall clock adds for the other processes.
 double threadCpuMs();
 
 // Calls done once the view has finished loading and its page has put a frame on
