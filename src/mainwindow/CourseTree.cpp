@@ -40,10 +40,10 @@ void dottedLine(QPainter *painter, QPoint from, QPoint to)
 CourseTree::CourseTree(QWidget *parent)
     : QTreeWidget(parent)
 {
-    // Texts keep their full width; the tree scrolls sideways instead of cutting them.
     // Left unset, the column's minimum is measured in the hidden header's own font:
     // a face opened at every start for text nobody sees.
     header()->setMinimumSectionSize(0);
+    // Texts keep their full width; the tree scrolls sideways instead of cutting them.
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     // One font and one picture size for every node: the first row's height serves all,
