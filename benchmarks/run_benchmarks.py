@@ -76,7 +76,8 @@ for round_number in range(rounds):
         samples[name].append(run(name))
 soaked = {name: run(name, soak_loads) for name in ("program", "baseline")} if soak_loads > 0 else {}
 
-metrics = ["coldStartMs", "windowShownMs", "cpuToColdStartMs", "mainThreadCpuMs", "clickToPageMs", "navigateToPageMs", "pssAtRestMiB"]
+start_metrics = ["coldStartMs", "windowShownMs", "cpuToColdStartMs", "mainThreadCpuMs"]
+metrics = start_metrics + ["clickToPageMs", "navigateToPageMs", "pssAtRestMiB"]
 results = {"machine": f"{platform.node()}: {platform.platform()}, {os.cpu_count()} cores",
            "rounds": rounds, "soakLoads": soak_loads, "metrics": {}}
 print(f"{rounds} rounds, program, baseline and program without texts alternating; {results['machine']}")
@@ -92,7 +93,6 @@ for metric in metrics:
           f"{statistics.median(b):>10.1f} ({min(b):.1f}–{max(b):.1f}){'':>4} {entry['ratioOfMedians']:>6.3f} "
           f"{statistics.median(pairs):>10.3f} ({min(pairs):.3f}–{max(pairs):.3f})")
 
-start_metrics = ["coldStartMs", "windowShownMs", "cpuToColdStartMs", "mainThreadCpuMs"]
 print("\nthe program with its window's texts blanked, against the baseline:")
 results["withoutTexts"] = {}
 for metric in start_metrics:
