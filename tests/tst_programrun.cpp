@@ -1,6 +1,7 @@
 // The program run as a process: a copy placed in an awkward folder and started from
 // elsewhere finds its pages, copes with missing or broken ones, and ends with code 0;
-// it draws in software only where OpenGL is an emulation.
+// it draws in software only where OpenGL is an emulation, and without a graphics
+// device it loads no OpenGL at all.
 #include "platform/SoftwareDrawing.h"
 #include "support/TestEnvironment.h"
 
@@ -16,6 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 enum class DataFolder { Complete, Missing, IsAFile, EmptyStartPage, BrokenStartPage };
 Q_DECLARE_METATYPE(DataFolder)
+enum class OpenGLDriver { Loaded, NotLoaded, EitherWay };
+Q_DECLARE_METATYPE(OpenGLDriver)
 
 namespace {
 
@@ -77,6 +80,7 @@ struct Run
     int exitCode = -1;
     bool ended = false;
     QJsonObject report;
+    QByteArray errorOutput;
 };
 
 Run runProbe(const QString &program, const QStringList &arguments = {},
@@ -92,6 +96,7 @@ Run runProbe(const QString &program, const QStringList &arguments = {},
     if (!run.ended)
         process.kill();
     run.exitCode = process.exitCode();
+    run.errorOutput = process.readAllStandardError();
     const QByteArray firstLine = process.readAllStandardOutput().split('\n').value(0);
     run.report = QJsonDocument::fromJson(firstLine).object();
     return run;
@@ -161,14 +166,43 @@ private slots:
         QCOMPARE(isEmulatedRenderer(renderer), emulated);
     }
 
+    void graphicsDevicesAreFoundByTheirNodes_data()
+    {
+        QTest::addColumn<QStringList>("nodes");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("a virtual machine's") << QStringList{u"null"_s, u"tty0"_s, u"fb0"_s, u"input/event0"_s} << false;
+        QTest::newRow("DRM card") << QStringList{u"null"_s, u"dri/card0"_s} << true;
+        QTest::newRow("DRM render node only") << QStringList{u"dri/renderD128"_s} << true;
+        QTest::newRow("empty DRM folder") << QStringList{u"dri/"_s} << false;
+        QTest::newRow("NVIDIA") << QStringList{u"nvidiactl"_s, u"nvidia0"_s} << true;
+        QTest::newRow("Mali") << QStringList{u"mali0"_s} << true;
+    }
+
+    void graphicsDevicesAreFoundByTheirNodes()
+    {
+        QFETCH(QStringList, nodes);
+        QFETCH(bool, found);
+        QTemporaryDir devices;
+        for (const QString &node : nodes) {
+            const QString path = devices.filePath(node);
+            QDir().mkpath(QFileInfo(path).path());
+            if (!node.endsWith(u'/'))
+                QFile(path).open(QIODevice::WriteOnly);
+        }
+        QCOMPARE(hasGraphicsDevice(devices.path()), found);
+    }
+
     void drawingFollowsTheRenderer_data()
     {
         QTest::addColumn<QString>("qtBackend");
         QTest::addColumn<bool>("software");
+        QTest::addColumn<OpenGLDriver>("driver");
         const QByteArray renderer = openGLRenderer();
-        QTest::newRow("program's choice") << QString() << (renderer.isEmpty() || isEmulatedRenderer(renderer));
-        QTest::newRow("left to Qt: OpenGL") << u"rhi"_s << false;
-        QTest::newRow("left to Qt: software") << u"software"_s << true;
+        QTest::newRow("program's choice")
+            << QString() << (renderer.isEmpty() || isEmulatedRenderer(renderer))
+            << (hasGraphicsDevice(u"/dev"_s) ? OpenGLDriver::EitherWay : OpenGLDriver::NotLoaded);
+        QTest::newRow("left to Qt: OpenGL") << u"rhi"_s << false << OpenGLDriver::Loaded;
+        QTest::newRow("left to Qt: software") << u"software"_s << true << OpenGLDriver::EitherWay;
     }
 
     // Either way the start page shows.
@@ -176,9 +210,11 @@ private slots:
     {
         QFETCH(QString, qtBackend);
         QFETCH(bool, software);
+        QFETCH(OpenGLDriver, driver);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(u"QT_QUICK_BACKEND"_s);
         environment.remove(u"QSG_RHI_BACKEND"_s);
+        environment.remove(u"QT_XCB_GL_INTEGRATION"_s);
         if (!qtBackend.isEmpty())
             environment.insert(u"QT_QUICK_BACKEND"_s, qtBackend);
         QTemporaryDir root;
@@ -187,6 +223,12 @@ private slots:
         QCOMPARE(run.report.value(u"softwareDrawing"_s).toBool(), software);
         QCOMPARE(run.report.value(u"ok"_s).toBool(), true);
         QCOMPARE(run.report.value(u"title"_s).toString(), u"课程资料"_s);
+        if (driver != OpenGLDriver::EitherWay && run.report.contains(u"openGLDriverLoaded"_s))
+            QCOMPARE(run.report.value(u"openGLDriverLoaded"_s).toBool(), driver == OpenGLDriver::Loaded);
+        // Without OpenGL nothing says so, and the programs it starts find the machine as it is.
+        QVERIFY2(!run.errorOutput.contains("OpenGL") && !run.errorOutput.contains("graphics backend"),
+                 run.errorOutput.constData());
+        QCOMPARE(run.report.value(u"openGLSwitchLeftSet"_s).toBool(), false);
     }
 
     void exitEntryEndsTheProgramWithCodeZero()

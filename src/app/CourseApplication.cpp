@@ -18,6 +18,7 @@ int &prepareProcess(int &argc)
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     // Nor does it print: the engine reports its start-up settings unless told not to.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    drawInSoftwareWithoutGraphicsDevice();
     return argc;
 }
 
@@ -33,6 +34,7 @@ void showErrorBox(const QString &message)
 CourseApplication::CourseApplication(int &argc, char **argv)
     : QApplication(prepareProcess(argc), argv)
 {
+    handBackOpenGLSwitch();
     // Only the name: a display name would be appended to every window title.
     setApplicationName(title());
     installFontSubstitutes();

@@ -1,5 +1,6 @@
 #include "platform/SoftwareDrawing.h"
 
+#include <QDir>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -12,7 +13,62 @@ namespace {
 constexpr QByteArrayView emulatedRenderers[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader", "GDI Generic",
                                                 "Microsoft Basic Render", "Apple Software Renderer"};
 
+// The nodes a graphics processor's driver makes: DRM (Intel, AMD, Nouveau, virtual
+// GPUs with 3D), NVIDIA's own, and the embedded ones with drivers of their own.
+constexpr QStringView graphicsDeviceNodes[] = {u"dri", u"nvidiactl", u"mali0", u"galcore", u"kgsl-3d0"};
+
+// What Qt's X11 plug-in and the engine say once each when there is no OpenGL, as asked.
+constexpr QStringView noOpenGLNotices[] = {u"QXcbIntegration: Cannot create platform OpenGL context",
+                                           u"No suitable graphics backend found"};
+
+bool leftToQt()
+{
+    return qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+}
+
+constexpr char openGLSwitch[] = "QT_XCB_GL_INTEGRATION";
+bool openGLSwitchedOff = false;
+QtMessageHandler passOn = nullptr;
+
+void withoutNoOpenGLNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    for (QStringView notice : noOpenGLNotices) {
+        if (message.startsWith(notice))
+            return;
+    }
+    passOn(type, context, message);
+}
+
 } // namespace
+
+bool hasGraphicsDevice(const QString &deviceFolder)
+{
+    const QDir devices(deviceFolder);
+    for (QStringView node : graphicsDeviceNodes) {
+        const QFileInfo entry(devices.filePath(node.toString()));
+        if (entry.exists() && !(entry.isDir() && QDir(entry.filePath()).isEmpty()))
+            return true;
+    }
+    return false;
+}
+
+void drawInSoftwareWithoutGraphicsDevice()
+{
+#ifdef Q_OS_LINUX
+    if (leftToQt() || qEnvironmentVariableIsSet(openGLSwitch) || hasGraphicsDevice(QStringLiteral("/dev")))
+        return;
+    qputenv(openGLSwitch, "none");
+    openGLSwitchedOff = true;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    passOn = qInstallMessageHandler(withoutNoOpenGLNotices);
+#endif
+}
+
+void handBackOpenGLSwitch()
+{
+    if (openGLSwitchedOff)
+        qunsetenv(openGLSwitch);
+}
 
 QByteArray openGLRenderer()
 {
@@ -26,6 +82,8 @@ QByteArray openGLRenderer()
             return {};
         context = ownContext.get();
     }
+    if (!context->isValid())
+        return {};
     QOffscreenSurface surface;
     surface.setFormat(context->format());
     surface.create();
@@ -48,7 +106,7 @@ bool isEmulatedRenderer(QByteArrayView renderer)
 
 void drawInSoftwareWhereOpenGLIsEmulated()
 {
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+    if (leftToQt() || QQuickWindow::graphicsApi() == QSGRendererInterface::Software)
         return;
     const QByteArray renderer = openGLRenderer();
     if (renderer.isEmpty() || isEmulatedRenderer(renderer))

@@ -1,4 +1,5 @@
-// The program as its entry point builds it, reporting what its content pane loaded.
+// The program as its entry point builds it, reporting what its content pane loaded
+// and how it draws.
 // On the content pane's first finished load (or after 20 s) it prints one JSON line
 // and closes its window. With --click-exit it instead clicks the tree entry "退出"
 // and leaves the ending to the program.
@@ -8,6 +9,7 @@
 #include "support/ErrorBoxWatcher.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickWindow>
@@ -25,6 +27,19 @@ void clickExitEntry(TForm1 &window)
     tree->scrollToItem(exitEntry);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(exitEntry).center());
 }
+
+#ifdef Q_OS_LINUX
+// Whether an OpenGL driver is mapped into this process: Mesa's (…_dri.so, with LLVM
+// behind it) or a vendor's libGLX_….so; libGLX.so itself only dispatches.
+bool openGLDriverLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray mapped = maps.readAll();
+    return mapped.contains("_dri.so") || mapped.contains("libGLX_");
+}
+#endif
 
 } // namespace
 
@@ -44,7 +59,7 @@ int main(int argc, char *argv[])
         if (reported)
             return;
         reported = true;
-        const QJsonObject result{{QStringLiteral("ok"), ok},
+        QJsonObject result{{QStringLiteral("ok"), ok},
                                  {QStringLiteral("url"), view->url().toString()},
                                  {QStringLiteral("title"), view->title()},
                                  {QStringLiteral("errorBoxes"), int(errorBoxes.boxes().size())},
@@ -52,6 +67,11 @@ int main(int argc, char *argv[])
                                  {QStringLiteral("maximized"), window.isMaximized()},
                                  {QStringLiteral("softwareDrawing"),
                                   QQuickWindow::sceneGraphBackend() == u"software"}};
+#ifdef Q_OS_LINUX
+        result.insert(QStringLiteral("openGLDriverLoaded"), openGLDriverLoaded());
+#endif
+        // What the programs it starts (the default browser) would inherit.
+        result.insert(QStringLiteral("openGLSwitchLeftSet"), qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
         std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
         std::fflush(stdout);
         if (clickExit)
