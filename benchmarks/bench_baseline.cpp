@@ -1,6 +1,8 @@
 // The baseline: a bare window holding one web view that loads the same start page,
 // and one hidden page that loads the counter address, with the same Qt, profile and
-// engine settings. Arguments: COUNTER_PORT [SOAK_LOADS].
+// engine settings. Arguments: COUNTER_PORT [SOAK_LOADS] [without-opengl].
+// "without-opengl" makes the program's start-up choice as well: no OpenGL at all where
+// the machine has no graphics device. Left out, it starts as any bare program does.
 #include "Moments.h"
 
 #include "platform/BrowserProfile.h"
@@ -17,9 +19,14 @@ int main(int argc, char *argv[])
     const double entered = wallClockMs();
     const QString counterPort = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("9");
     const int soakLoads = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
+    const bool withoutOpenGL = argc > 3 && QByteArray(argv[3]) == "without-opengl";
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    if (withoutOpenGL)
+        drawInSoftwareWithoutGraphicsDevice();
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
+    if (withoutOpenGL)
+        handBackOpenGLSwitch();
     drawInSoftwareWhereOpenGLIsEmulated(); // the program's choice of drawing, so that both draw alike
 
     QWidget window;

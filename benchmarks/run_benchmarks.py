@@ -2,7 +2,9 @@
 """Start-up, click-to-page and memory of the program against a bare web view doing
 the same work, alternating program and baseline round by round. Prints a table of
 medians, minima, maxima and ratios, and writes the figures to a JSON file. Each round
-also starts the program with its window's texts blanked, to show what drawing them costs.
+also starts the program with its window's texts blanked, to show what drawing them costs,
+and the baseline making the program's choice of no OpenGL without a graphics device, to
+show what the window costs beyond that choice.
 
 Usage: run_benchmarks.py BIN_DIR OUTPUT.json [ROUNDS] [SOAK_LOADS]
 Needs a display (run it under xvfb-run where there is none)."""
@@ -20,9 +22,12 @@ import time
 bin_dir, output = sys.argv[1], sys.argv[2]
 rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 5
 soak_loads = int(sys.argv[4]) if len(sys.argv) > 4 else 1000
-# The third contender is the program with its window's texts blanked: what drawing them costs.
+# The program with its window's texts blanked shows what drawing them costs; the
+# baseline without OpenGL where there is no graphics device, what the window costs
+# beyond the program's choice of drawing.
 contenders = {"program": ("bench_program", []), "baseline": ("bench_baseline", []),
-              "withoutTexts": ("bench_program", ["without-texts"])}
+              "withoutTexts": ("bench_program", ["without-texts"]),
+              "baselineWithoutOpenGL": ("bench_baseline", ["without-opengl"])}
 
 
 class Counter(http.server.BaseHTTPRequestHandler):
@@ -79,27 +84,33 @@ soaked = {name: run(name, soak_loads) for name in ("program", "baseline")} if so
 start_metrics = ["coldStartMs", "windowShownMs", "cpuToColdStartMs", "mainThreadCpuMs"]
 metrics = start_metrics + ["clickToPageMs", "navigateToPageMs", "pssAtRestMiB"]
 results = {"machine": f"{platform.node()}: {platform.platform()}, {os.cpu_count()} cores",
-           "rounds": rounds, "soakLoads": soak_loads, "metrics": {}}
-print(f"{rounds} rounds, program, baseline and program without texts alternating; {results['machine']}")
-print(f"{'metric':<16} {'program median (min–max)':>28} {'baseline median (min–max)':>28} {'A/B':>6} {'A/B pairwise (min–max)':>24}")
-for metric in metrics:
-    a = [sample[metric] for sample in samples["program"]]
-    b = [sample[metric] for sample in samples["baseline"]]
-    pairs = [x / y for x, y in zip(a, b)]
-    entry = {"program": a, "baseline": b, "ratioOfMedians": statistics.median(a) / statistics.median(b),
-             "pairwiseRatios": pairs}
-    results["metrics"][metric] = entry
-    print(f"{metric:<16} {statistics.median(a):>10.1f} ({min(a):.1f}–{max(a):.1f}){'':>4} "
-          f"{statistics.median(b):>10.1f} ({min(b):.1f}–{max(b):.1f}){'':>4} {entry['ratioOfMedians']:>6.3f} "
-          f"{statistics.median(pairs):>10.3f} ({min(pairs):.3f}–{max(pairs):.3f})")
+           "rounds": rounds, "soakLoads": soak_loads}
 
+
+def compare(a_name, b_name, metric_names):
+    """Prints a against b, metric by metric, and returns the figures."""
+    print(f"{'metric':<16} {a_name + ' median (min–max)':>28} {b_name + ' median (min–max)':>28} {'A/B':>6} "
+          f"{'A/B pairwise (min–max)':>24}")
+    compared = {}
+    for metric in metric_names:
+        a = [sample[metric] for sample in samples[a_name]]
+        b = [sample[metric] for sample in samples[b_name]]
+        pairs = [x / y for x, y in zip(a, b)]
+        entry = {a_name: a, b_name: b, "ratioOfMedians": statistics.median(a) / statistics.median(b),
+                 "pairwiseRatios": pairs}
+        compared[metric] = entry
+        print(f"{metric:<16} {statistics.median(a):>10.1f} ({min(a):.1f}–{max(a):.1f}){'':>4} "
+              f"{statistics.median(b):>10.1f} ({min(b):.1f}–{max(b):.1f}){'':>4} {entry['ratioOfMedians']:>6.3f} "
+              f"{statistics.median(pairs):>10.3f} ({min(pairs):.3f}–{max(pairs):.3f})")
+    return compared
+
+
+print(f"{rounds} rounds, {', '.join(contenders)} alternating; {results['machine']}")
+results["metrics"] = compare("program", "baseline", metrics)
 print("\nthe program with its window's texts blanked, against the baseline:")
-results["withoutTexts"] = {}
-for metric in start_metrics:
-    a = [sample[metric] for sample in samples["withoutTexts"]]
-    ratio = statistics.median(a) / statistics.median(results["metrics"][metric]["baseline"])
-    results["withoutTexts"][metric] = {"program": a, "ratioOfMedians": ratio}
-    print(f"{metric:<16} {statistics.median(a):>10.1f} ({min(a):.1f}–{max(a):.1f}){'':>4} {ratio:>6.3f}")
+results["withoutTexts"] = compare("withoutTexts", "baseline", start_metrics)
+print("\nthe program against the baseline making its choice of no OpenGL without a graphics device:")
+results["againstBaselineWithoutOpenGL"] = compare("program", "baselineWithoutOpenGL", start_metrics + ["pssAtRestMiB"])
 
 if soaked:
     print(f"\nmemory after {soak_loads} alternating loads of the start and contact pages:")
