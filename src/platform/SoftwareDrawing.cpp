@@ -26,6 +26,12 @@ bool leftToQt()
     return qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
 }
 
+// Qt's X11 plug-in reads this switch; the device nodes below are Linux's.
+#ifdef Q_OS_LINUX
+constexpr bool onLinux = true;
+#else
+constexpr bool onLinux = false;
+#endif
 constexpr char openGLSwitch[] = "QT_XCB_GL_INTEGRATION";
 bool openGLSwitchedOff = false;
 QtMessageHandler passOn = nullptr;
@@ -54,14 +60,12 @@ bool hasGraphicsDevice(const QString &deviceFolder)
 
 void drawInSoftwareWithoutGraphicsDevice()
 {
-#ifdef Q_OS_LINUX
-    if (leftToQt() || qEnvironmentVariableIsSet(openGLSwitch) || hasGraphicsDevice(QStringLiteral("/dev")))
+    if (!onLinux || leftToQt() || qEnvironmentVariableIsSet(openGLSwitch) || hasGraphicsDevice(QStringLiteral("/dev")))
         return;
     qputenv(openGLSwitch, "none");
     openGLSwitchedOff = true;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     passOn = qInstallMessageHandler(withoutNoOpenGLNotices);
-#endif
 }
 
 void handBackOpenGLSwitch()
