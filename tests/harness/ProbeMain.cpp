@@ -60,13 +60,12 @@ int main(int argc, char *argv[])
             return;
         reported = true;
         QJsonObject result{{QStringLiteral("ok"), ok},
-                                 {QStringLiteral("url"), view->url().toString()},
-                                 {QStringLiteral("title"), view->title()},
-                                 {QStringLiteral("errorBoxes"), int(errorBoxes.boxes().size())},
-                                 {QStringLiteral("visible"), window.isVisible()},
-                                 {QStringLiteral("maximized"), window.isMaximized()},
-                                 {QStringLiteral("softwareDrawing"),
-                                  QQuickWindow::sceneGraphBackend() == u"software"}};
+                           {QStringLiteral("url"), view->url().toString()},
+                           {QStringLiteral("title"), view->title()},
+                           {QStringLiteral("errorBoxes"), int(errorBoxes.boxes().size())},
+                           {QStringLiteral("visible"), window.isVisible()},
+                           {QStringLiteral("maximized"), window.isMaximized()},
+                           {QStringLiteral("softwareDrawing"), QQuickWindow::sceneGraphBackend() == u"software"}};
 #ifdef Q_OS_LINUX
         result.insert(QStringLiteral("openGLDriverLoaded"), openGLDriverLoaded());
 #endif
