@@ -33,7 +33,7 @@ constexpr bool onLinux = true;
 constexpr bool onLinux = false;
 #endif
 constexpr char openGLSwitch[] = "QT_XCB_GL_INTEGRATION";
-bool openGLSwitchedOff = false;
+// Set once the switch is off: the handler the notices' filter passes the rest on to.
 QtMessageHandler passOn = nullptr;
 
 void withoutNoOpenGLNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -63,14 +63,13 @@ void drawInSoftwareWithoutGraphicsDevice()
     if (!onLinux || leftToQt() || qEnvironmentVariableIsSet(openGLSwitch) || hasGraphicsDevice(QStringLiteral("/dev")))
         return;
     qputenv(openGLSwitch, "none");
-    openGLSwitchedOff = true;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     passOn = qInstallMessageHandler(withoutNoOpenGLNotices);
 }
 
 void handBackOpenGLSwitch()
 {
-    if (openGLSwitchedOff)
+    if (passOn)
         qunsetenv(openGLSwitch);
 }
 
