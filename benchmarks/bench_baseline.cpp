@@ -6,7 +6,7 @@
 #include "Moments.h"
 
 #include "platform/BrowserProfile.h"
-#include "platform/SoftwareDrawing.h"
+#include "app/SoftwareDrawing.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -29,14 +29,14 @@ int main(int argc, char *argv[])
         handBackOpenGLSwitch();
     drawInSoftwareWhereOpenGLIsEmulated(); // the program's choice of drawing, so that both draw alike
 
+    const auto profile = newOffTheRecordProfile(); // before the window: it outlives the pages
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *view = new QWebEngineView(&window);
     layout->addWidget(view);
-    QWebEngineProfile *profile = newOffTheRecordProfile(&window); // after the view: it outlives the pages
-    view->setPage(new QWebEnginePage(profile, view));
-    auto *counter = new QWebEnginePage(profile, view);
+    view->setPage(new QWebEnginePage(profile.get(), view));
+    auto *counter = new QWebEnginePage(profile.get(), view);
     counter->load(QUrl(QStringLiteral("http://127.0.0.1:%1/count/softcount/?教师资格#综合素质(幼儿园)").arg(counterPort)));
 
     const QString data = QCoreApplication::applicationDirPath() + QStringLiteral("/data/");

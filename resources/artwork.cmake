@@ -21,7 +21,7 @@ set(COURSEWARE_IMAGE_LIST
     tree/11-return-arrow tree/12-penguin)
 
 # Renders one drawing to RESOURCE.png and RESOURCE@2x.png and lists both for the
-# resource file (in the caller's art_folder and entries).
+# resource (in the caller's art_folder and pictures).
 macro(render_picture drawing resource)
     set(source ${PROJECT_SOURCE_DIR}/resources/art/${drawing}.svg)
     set(output ${art_folder}/${resource}.png)
@@ -31,14 +31,14 @@ macro(render_picture drawing resource)
         COMMAND render_art ${source} ${output}
         DEPENDS render_art ${source}
         VERBATIM)
-    string(APPEND entries "  <file>${resource}.png</file>\n  <file>${resource}@2x.png</file>\n")
+    list(APPEND pictures ${output} ${art_folder}/${resource}@2x.png)
 endmacro()
 
-# Renders the pictures and compiles them into a resource; the generated sources
-# go to OUTPUT_SOURCES.
-function(add_rendered_artwork output_sources)
+# Renders the pictures and compiles them into TARGET's resources, which Qt links
+# into every executable that uses TARGET.
+function(add_rendered_artwork target)
     set(art_folder ${CMAKE_CURRENT_BINARY_DIR}/artwork)
-    set(entries)
+    set(pictures)
     foreach(name IN LISTS COURSEWARE_ARTWORK)
         render_picture(${name} art/${name})
     endforeach()
@@ -47,11 +47,5 @@ function(add_rendered_artwork output_sources)
         render_picture(${name} ImageList1/${index})
         math(EXPR index "${index} + 1")
     endforeach()
-
-    set(resource_file ${art_folder}/artwork.qrc)
-    file(WRITE ${resource_file}.in "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n <qresource prefix=\"/\">\n${entries} </qresource>\n</RCC>\n")
-    # Rewritten only when the list changes, so that the resource is not rebuilt at every configure.
-    configure_file(${resource_file}.in ${resource_file} COPYONLY)
-    qt6_add_resources(resource_sources ${resource_file})
-    set(${output_sources} ${resource_sources} PARENT_SCOPE)
+    qt_add_resources(${target} artwork PREFIX / BASE ${art_folder} FILES ${pictures})
 endfunction()

@@ -1,5 +1,5 @@
 // The launch counter: one silent request per start, against a server of our own.
-#include "mainwindow/CourseTree.h"
+#include "skin/CourseTree.h"
 #include "mainwindow/Unit1.h"
 #include "support/ErrorBoxWatcher.h"
 #include "support/LoopbackServer.h"
@@ -140,7 +140,7 @@ private slots:
         {
             // The profile is the window's; catch its requests as soon as it exists.
             TForm1 window(loopbackAddresses(counter.port()));
-            profile = window.findChild<QWebEngineProfile *>();
+            profile = engineView(window.findChild<QWidget *>(u"WebBrowser1"_s))->page()->profile();
             QVERIFY(profile);
             profile->setUrlRequestInterceptor(&order);
             QVERIFY(window.findChild<CourseTree *>(u"TreeView1"_s)->nodeAtPosition(1)->isExpanded());

@@ -1,5 +1,5 @@
 // The course tree: its 79 fixed nodes, their icons, how it opens and how it behaves.
-#include "mainwindow/CourseTree.h"
+#include "skin/CourseTree.h"
 #include "mainwindow/Unit1.h"
 #include "support/ShownWindow.h"
 #include "support/TestEnvironment.h"

@@ -1,6 +1,6 @@
 // What every tree entry, toolbar button and the logo does, driven by real clicks.
 #include "app/AppPath.h"
-#include "mainwindow/CourseTree.h"
+#include "skin/CourseTree.h"
 #include "mainwindow/LessonMaterial.h"
 #include "mainwindow/Unit1.h"
 #include "support/ErrorBoxWatcher.h"

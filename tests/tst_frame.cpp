@@ -1,8 +1,8 @@
 // The frame: where the program finds itself, and how errors that escape a handler
 // reach the user without ending the program.
 #include "app/AppPath.h"
-#include "app/CourseError.h"
-#include "mainwindow/CourseTree.h"
+#include "platform/CourseError.h"
+#include "skin/CourseTree.h"
 #include "mainwindow/Unit1.h"
 #include "support/ErrorBoxWatcher.h"
 #include "support/TestEnvironment.h"

@@ -2,7 +2,7 @@
 // elsewhere finds its pages, copes with missing or broken ones, and ends with code 0;
 // it draws in software only where OpenGL is an emulation, and without a graphics
 // device it loads no OpenGL at all.
-#include "platform/SoftwareDrawing.h"
+#include "app/SoftwareDrawing.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

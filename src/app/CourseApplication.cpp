@@ -3,7 +3,7 @@
 #include "app/BackgroundPreload.h"
 #include "app/ErrorText.h"
 #include "app/FontSubstitutes.h"
-#include "platform/SoftwareDrawing.h"
+#include "app/SoftwareDrawing.h"
 
 #include <QLoggingCategory>
 #include <QMessageBox>

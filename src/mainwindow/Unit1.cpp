@@ -26,10 +26,9 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
 {
     ui->setupUi(this);
 
-    // Created after the browsers: as the window's last child it outlives their pages.
-    QWebEngineProfile *profile = newOffTheRecordProfile(this);
-    ui->WebBrowser1->openPage(profile);
-    ui->webcount->openPage(profile);
+    browserProfile = newOffTheRecordProfile();
+    ui->WebBrowser1->openPage(browserProfile.get());
+    ui->webcount->openPage(browserProfile.get());
     new ApplicationEvents(ui->WebBrowser1, this);
 
     connect(ui->TreeView1, &CourseTree::leftClicked, this, &TForm1::TreeView1Click);
@@ -41,7 +40,12 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
     CourseApplication::runHandler([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The pages go before the profile they were made with.
+    delete ui->WebBrowser1;
+    delete ui->webcount;
+}
 
 void TForm1::NavigateLocalPage(const QString &relativePath)
 {

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+class QWebEngineProfile;
+
 namespace Ui {
 class TForm1;
 }
@@ -30,5 +32,6 @@ private:
     void showLesson(const QString &nodeText);
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<QWebEngineProfile> browserProfile; // shared by both browsers
     const ServiceAddresses addresses;
 };

@@ -4,9 +4,9 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-QWebEngineProfile *newOffTheRecordProfile(QObject *parent)
+std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile()
 {
-    auto *profile = new QWebEngineProfile(parent); // no storage name: off the record
+    auto profile = std::make_unique<QWebEngineProfile>(); // no storage name: off the record
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setSpellCheckEnabled(false);

@@ -1,8 +1,9 @@
 #pragma once
 
-class QObject;
-class QWebEngineProfile;
+#include <QWebEngineProfile>
+#include <memory>
 
 // The one profile both browsers share: off the record, so that no cookie, cache or
-// storage file is ever written, and fetching nothing a page does not ask for.
-QWebEngineProfile *newOffTheRecordProfile(QObject *parent);
+// storage file is ever written, and fetching nothing a page does not ask for. Its
+// owner keeps it until every page made with it is gone.
+std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile();

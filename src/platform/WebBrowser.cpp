@@ -1,6 +1,6 @@
 #include "platform/WebBrowser.h"
 
-#include "app/CourseError.h"
+#include "platform/CourseError.h"
 #include "platform/BrowserPage.h"
 #include "platform/CrashRecovery.h"
 #include "platform/DownloadPrompt.h"

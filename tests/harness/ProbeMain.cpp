@@ -4,7 +4,7 @@
 // and closes its window. With --click-exit it instead clicks the tree entry "退出"
 // and leaves the ending to the program.
 #include "app/CourseApplication.h"
-#include "mainwindow/CourseTree.h"
+#include "skin/CourseTree.h"
 #include "mainwindow/Unit1.h"
 #include "support/ErrorBoxWatcher.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/GlassButton.h"
+#include "skin/GlassButton.h"
 
 #include <QLinearGradient>
 #include <QPainter>

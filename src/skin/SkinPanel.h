@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/Anchors.h"
+#include "skin/Anchors.h"
 
 #include <QWidget>
 

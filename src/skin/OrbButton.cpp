@@ -1,4 +1,4 @@
-#include "mainwindow/OrbButton.h"
+#include "skin/OrbButton.h"
 
 #include <QMenu>
 #include <QPainter>

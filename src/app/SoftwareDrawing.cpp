@@ -1,4 +1,4 @@
-#include "platform/SoftwareDrawing.h"
+#include "app/SoftwareDrawing.h"
 
 #include <QDir>
 #include <QOffscreenSurface>

@@ -1,4 +1,4 @@
-#include "app/CourseError.h"
+#include "platform/CourseError.h"
 
 CourseError::CourseError(const QString &message)
     : std::runtime_error(message.toStdString())

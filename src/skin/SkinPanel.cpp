@@ -1,6 +1,6 @@
-#include "mainwindow/SkinPanel.h"
+#include "skin/SkinPanel.h"
 
-#include "mainwindow/TitleBar.h"
+#include "skin/TitleBar.h"
 
 #include <QEvent>
 #include <QWindowStateChangeEvent>

@@ -1,4 +1,4 @@
-#include "mainwindow/CourseTree.h"
+#include "skin/CourseTree.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>

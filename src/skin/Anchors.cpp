@@ -1,4 +1,4 @@
-#include "mainwindow/Anchors.h"
+#include "skin/Anchors.h"
 
 #include <QWidget>
 

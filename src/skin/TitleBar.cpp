@@ -1,6 +1,6 @@
-#include "mainwindow/TitleBar.h"
+#include "skin/TitleBar.h"
 
-#include "mainwindow/OrbButton.h"
+#include "skin/OrbButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

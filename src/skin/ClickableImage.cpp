@@ -1,4 +1,4 @@
-#include "mainwindow/ClickableImage.h"
+#include "skin/ClickableImage.h"
 
 #include <QPainter>
 
