@@ -12,6 +12,7 @@ required_packages=(
     libgl1-mesa-dri xvfb xauth x11-utils imagemagick
     fonts-noto-cjk fonts-dejavu-core
     dpkg-dev file desktop-file-utils appstream python3
+    g++-mingw-w64-x86-64-posix
 )
 
 install_missing_packages() {

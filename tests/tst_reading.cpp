@@ -4,6 +4,7 @@
 #include "platform/WebBrowser.h"
 #include "support/DialogAnswerer.h"
 #include "support/LoopbackServer.h"
+#include "support/ProcessKill.h"
 #include "support/ShownWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/UrlRecorder.h"
@@ -285,12 +286,12 @@ private slots:
         QWebEnginePage *page = pane->page();
         QTRY_VERIFY(page->renderProcessPid() > 0);
         const qint64 first = page->renderProcessPid();
-        QVERIFY(::kill(pid_t(first), SIGKILL) == 0);
+        QVERIFY(killProcess(first));
         QVERIFY(waitForLoad(pane, otherPage));
         QCOMPARE(pane->title(), u"other"_s);
 
         QTRY_VERIFY(page->renderProcessPid() > 0 && page->renderProcessPid() != first);
-        QVERIFY(::kill(pid_t(page->renderProcessPid()), SIGKILL) == 0);
+        QVERIFY(killProcess(page->renderProcessPid()));
         QTRY_COMPARE_WITH_TIMEOUT(pane->title(), u"页面无法显示"_s, 15000);
     }
 
@@ -304,7 +305,7 @@ private slots:
         QTRY_VERIFY(page->renderProcessPid() > 0);
         QSignalSpy loads(page, &QWebEnginePage::loadStarted);
         QSignalSpy ended(page, &QWebEnginePage::renderProcessTerminated);
-        QVERIFY(::kill(pid_t(page->renderProcessPid()), SIGKILL) == 0);
+        QVERIFY(killProcess(page->renderProcessPid()));
         QVERIFY(ended.wait(10000));
         QTest::qWait(1000);
         QCOMPARE(loads.size(), 0);
