@@ -117,10 +117,20 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(u"xprop"_s).isEmpty(), "xprop is not installed");
 
         // The program's own counter address, reached through our server as a web proxy.
+        // The engine reads the proxy from the environment unless a desktop's settings say
+        // otherwise, so none is named.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"http_proxy"_s, u"http://127.0.0.1:%1"_s.arg(counter.port()));
-        environment.remove(u"no_proxy"_s);
-        environment.remove(u"NO_PROXY"_s);
+        for (const QString &name : {u"all_proxy"_s, u"ALL_PROXY"_s, u"no_proxy"_s, u"NO_PROXY"_s, u"XDG_CURRENT_DESKTOP"_s,
+                                    u"DESKTOP_SESSION"_s, u"GNOME_DESKTOP_SESSION_ID"_s, u"KDE_FULL_SESSION"_s})
+            environment.remove(name);
+        // One pixel a pixel, as the orb's place below is reckoned.
+        for (const QString &name : {u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s})
+            environment.remove(name);
+        environment.insert(u"QT_ENABLE_HIGHDPI_SCALING"_s, u"0"_s);
+        // Without a session bus, D-Bus would start one of its own that outlives the test.
+        if (!environment.contains(u"DBUS_SESSION_BUS_ADDRESS"_s))
+            environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(elsewhere.path());
         program.setProcessChannelMode(QProcess::ForwardedChannels);
