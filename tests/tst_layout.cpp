@@ -1,5 +1,6 @@
 // The main window as designed: names, bounds, anchors at other sizes, the skin's
 // title bar, the look of its parts and its pictures.
+#include "mainwindow/Commands.h"
 #include "mainwindow/Unit1.h"
 #include "support/TestEnvironment.h"
 
@@ -67,7 +68,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QRect>("bounds");
-        QTest::addColumn<QString>("caption"); // of a button
+        QTest::addColumn<QString>("buttonCaption");
         QTest::newRow("suiForm1") << u"suiForm1"_s << u"SkinPanel"_s << QRect(1, 0, 981, 632) << QString();
         QTest::newRow("Image1") << u"Image1"_s << u"ClickableImage"_s << QRect(830, 31, 144, 67) << QString();
         QTest::newRow("TreeView1") << u"TreeView1"_s << u"CourseTree"_s << QRect(8, 108, 308, 518) << QString();
@@ -89,7 +90,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, className);
         QFETCH(QRect, bounds);
-        QFETCH(QString, caption);
+        QFETCH(QString, buttonCaption);
         QCOMPARE(designed->objectName(), u"Form1"_s);
         QWidget *widget = part(*designed, name);
         QVERIFY(widget);
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(widget->geometry(), bounds);
         QVERIFY(widget->isVisible());
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->text(), buttonCaption);
     }
 
     // The command table names its controls; each is a button of the window.
