@@ -9,7 +9,7 @@ build_dir="$project_root/build" # the presets' build folder
 required_packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-declarative-dev qt6-svg-dev
-    libgl1-mesa-dri xvfb xauth x11-utils imagemagick
+    libgl1-mesa-dri xvfb xauth x11-utils xdotool imagemagick
     fonts-noto-cjk fonts-dejavu-core
     dpkg-dev file desktop-file-utils appstream python3
     g++-mingw-w64-x86-64-posix

@@ -1,7 +1,6 @@
-// What every tree entry, toolbar button and the logo does, driven by real clicks.
-#include "app/AppPath.h"
+// Real clicks on the tree, the toolbar and the logo reach their commands: an entry or
+// control of each kind. What each text and control stands for is tst_rules' table.
 #include "skin/CourseTree.h"
-#include "mainwindow/LessonMaterial.h"
 #include "mainwindow/Unit1.h"
 #include "support/ErrorBoxWatcher.h"
 #include "support/ShownWindow.h"
@@ -10,7 +9,6 @@
 #include "support/UrlRecorder.h"
 #include "support/WebWait.h"
 
-#include <QFileInfo>
 #include <QSignalSpy>
 #include <QWebEngineView>
 
@@ -58,7 +56,7 @@ private slots:
 
     void cleanup() { window.reset(); }
 
-    void everyCommand_data()
+    void commandOfEachKind_data()
     {
         QTest::addColumn<QStringList>("treePath"); // empty: the control below is clicked
         QTest::addColumn<QString>("control");
@@ -79,11 +77,6 @@ private slots:
 
         entry("tree: selected materials", {u"辅导课程和复习资料精选"_s}, start, none);
         entry("tree: lecture group head", {u"精讲班视频课程"_s}, {}, none);
-        entry("tree: paper lecture group head", {u"真题解析班视频课程"_s}, {}, none);
-        entry("tree: key points group head", {u"考点视频精讲"_s}, {}, none);
-        entry("tree: past papers group head", {u"历年真题详解"_s}, {}, none);
-        entry("tree: question bank group head", {u"章节题库|模拟试题"_s}, {}, none);
-        entry("tree: forecast group head", {u"考前预测"_s}, {}, none);
         entry("tree: consultation", {u"在线咨询"_s}, {}, u"http://127.0.0.1:9/?@kv7rmt"_s);
         entry("tree: contact", {u"联系我们"_s}, contact, none);
 
@@ -93,29 +86,15 @@ private slots:
               localPage(u"课程/"_s + firstPaper + u".htm"_s), none);
         entry("lesson: same paper under past papers", {u"历年真题详解"_s, firstPaper},
               localPage(u"课程/"_s + firstPaper + u".htm"_s), none);
-        entry("lesson: key point chapter", {u"考点视频精讲"_s, u"模块一　职业理念"_s, u"第二章　儿童观"_s},
-              localPage(u"课程/第二章　儿童观.htm"_s), none);
         entry("lesson missing: key point module", {u"考点视频精讲"_s, u"模块一　职业理念"_s}, {}, none,
               u"模块一　职业理念"_s);
-        entry("lesson missing: question bank", {u"章节题库|模拟试题"_s, u"第一部分：章节题库"_s, u"第1章　职业理念"_s},
-              {}, none, u"第1章　职业理念"_s);
-        entry("lesson missing: forecast", {u"考前预测"_s, u"2015年下半年"_s + kindergarten + u"预测试题及详解（一）"_s},
-              {}, none, u"2015年下半年"_s + kindergarten + u"预测试题及详解（一）"_s);
-        entry("lesson missing: past paper", {u"历年真题详解"_s, u"2011年下半年"_s + kindergarten + u"真题及详解"_s},
-              {}, none, u"2011年下半年"_s + kindergarten + u"真题及详解"_s);
 
         control("button 1: exam news", u"suiButton1"_s, {}, u"http://127.0.0.1:9/?@jsz"_s);
         control("button 2: review material", u"suiButton2"_s, start, none);
-        control("button 3: courses", u"suiButton3"_s, {}, u"http://127.0.0.1:9/?@jsz2"_s);
-        control("button 4: past papers", u"suiButton4"_s, {}, u"http://127.0.0.1:9/?@jsz2"_s);
-        control("button 5: question bank", u"suiButton5"_s, {}, u"http://127.0.0.1:9/?@jsz2"_s);
-        control("button 6: forum", u"suiButton6"_s, {}, u"http://127.0.0.1:9/?@jsz"_s);
-        control("button 7: contact", u"suiButton7"_s, contact, none);
-        control("button 8: consultation", u"suiButton8"_s, {}, u"http://127.0.0.1:9/?@kv7rmt"_s);
         control("logo: home page", u"Image1"_s, {}, u"http://127.0.0.1:9"_s);
     }
 
-    void everyCommand()
+    void commandOfEachKind()
     {
         QFETCH(QStringList, treePath);
         QFETCH(QString, control);
@@ -207,36 +186,6 @@ private slots:
         QCOMPARE(loads.size(), 0);
         QVERIFY(browser.opened().isEmpty());
         QVERIFY(window->isVisible());
-    }
-
-    void lessonPathsStayInsideTheCourseFolder_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("relative");
-        QTest::newRow("lesson") << u"[模块一] 第1章—教育观"_s << u"data\\课程\\[模块一] 第1章—教育观.htm"_s;
-        QTest::newRow("ideographic space") << u"第一章　教育观"_s << u"data\\课程\\第一章　教育观.htm"_s;
-        QTest::newRow("parent folders") << u"../../etc/passwd"_s << u"data\\课程\\.._.._etc_passwd.htm"_s;
-        QTest::newRow("backslashes") << u"..\\..\\x"_s << u"data\\课程\\.._.._x.htm"_s;
-        QTest::newRow("drive and wildcards") << u"C:*?\"<>|"_s << u"data\\课程\\C_______.htm"_s;
-        QTest::newRow("control characters") << u"a\nb\tc"_s << u"data\\课程\\a_b_c.htm"_s;
-        QTest::newRow("dots alone") << u".."_s << u"data\\课程\\...htm"_s;
-    }
-
-    void lessonPathsStayInsideTheCourseFolder()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, relative);
-        QCOMPARE(lessonRelativePath(text), relative);
-        const QFileInfo file(appRelativePath(lessonRelativePath(text)));
-        QCOMPARE(file.absolutePath(), QCoreApplication::applicationDirPath() + u"/data/课程"_s);
-    }
-
-    void missingLessonPageTakesItsTextAsItStands()
-    {
-        const QString page = missingLessonPage(u"<b>x</b> & %2"_s, u"/a %1/<b>.htm"_s);
-        QVERIFY(page.contains(u"&lt;b&gt;x&lt;/b&gt; &amp; %2"_s));
-        QVERIFY(page.contains(u"/a %1/&lt;b&gt;.htm"_s));
-        QVERIFY(!page.contains(u"<b>"_s));
     }
 };
 

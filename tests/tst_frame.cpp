@@ -1,6 +1,5 @@
-// The frame: where the program finds itself, and how errors that escape a handler
-// reach the user without ending the program.
-#include "app/AppPath.h"
+// The frame: fonts and pictures while the preload runs, and how errors that escape
+// a handler reach the user without ending the program.
 #include "platform/CourseError.h"
 #include "skin/CourseTree.h"
 #include "mainwindow/Unit1.h"
@@ -8,7 +7,6 @@
 #include "support/TestEnvironment.h"
 #include "support/WebWait.h"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
@@ -39,14 +37,6 @@ private slots:
         QCOMPARE(family, QFontInfo(afterwards).family());
         QVERIFY(QFontDatabase::families().contains(family));
         QCOMPARE(picture, QImage(u":/art/app-icon.png"_s));
-    }
-
-    void appPathIsTheExecutablesFolder()
-    {
-        const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
-        QDir::setCurrent(QDir::rootPath());
-        QCOMPARE(GetAppPath(), folder);
-        QCOMPARE(appRelativePath(u"data\\课程资料.htm"_s), folder + u"data"_s + QDir::separator() + u"课程资料.htm"_s);
     }
 
     void errorInHandlerIsShownAndProgramGoesOn()

@@ -1,5 +1,6 @@
 // The main window as designed: names, bounds, anchors at other sizes, the skin's
 // title bar, the look of its parts and its pictures.
+#include "mainwindow/Commands.h"
 #include "mainwindow/Unit1.h"
 #include "support/TestEnvironment.h"
 
@@ -48,23 +49,40 @@ class LayoutTest : public QObject
 {
     Q_OBJECT
 
+    // At its designed size, shown once for every test that only looks at it.
+    std::unique_ptr<TForm1> designed;
+
 private slots:
+    void initTestCase()
+    {
+        designed = std::make_unique<TForm1>(loopbackAddresses(closedPort()));
+        designed->resize(983, 633);
+        designed->show();
+        QVERIFY(QTest::qWaitForWindowExposed(designed.get()));
+    }
+
+    void cleanupTestCase() { designed.reset(); }
+
     void designedBoundsAndNames_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QRect>("bounds");
-        QTest::newRow("suiForm1") << u"suiForm1"_s << u"SkinPanel"_s << QRect(1, 0, 981, 632);
-        QTest::newRow("Image1") << u"Image1"_s << u"ClickableImage"_s << QRect(830, 31, 144, 67);
-        QTest::newRow("TreeView1") << u"TreeView1"_s << u"CourseTree"_s << QRect(8, 108, 308, 518);
-        QTest::newRow("GroupBox1") << u"GroupBox1"_s << u"QFrame"_s << QRect(323, 107, 651, 519);
-        QTest::newRow("WebBrowser1") << u"WebBrowser1"_s << u"WebBrowser"_s << QRect(0, 0, 651, 519);
+        QTest::addColumn<QString>("buttonCaption");
+        QTest::newRow("suiForm1") << u"suiForm1"_s << u"SkinPanel"_s << QRect(1, 0, 981, 632) << QString();
+        QTest::newRow("Image1") << u"Image1"_s << u"ClickableImage"_s << QRect(830, 31, 144, 67) << QString();
+        QTest::newRow("TreeView1") << u"TreeView1"_s << u"CourseTree"_s << QRect(8, 108, 308, 518) << QString();
+        QTest::newRow("GroupBox1") << u"GroupBox1"_s << u"QFrame"_s << QRect(323, 107, 651, 519) << QString();
+        QTest::newRow("WebBrowser1") << u"WebBrowser1"_s << u"WebBrowser"_s << QRect(0, 0, 651, 519) << QString();
         const int buttonLefts[] = {8, 110, 213, 316, 419, 522, 625, 728};
+        const QString captions[] = {u"考试动态"_s, u"复习资料"_s, u"辅导课程"_s, u"历年真题"_s,
+                                    u"考试题库"_s, u"论坛交流"_s, u"联系我们"_s, u"在线咨询"_s};
         for (int index = 0; index < 8; ++index) {
             const QString name = u"suiButton%1"_s.arg(index + 1);
-            QTest::newRow(qPrintable(name)) << name << u"GlassButton"_s << QRect(buttonLefts[index], 28, 96, 73);
+            QTest::newRow(qPrintable(name)) << name << u"GlassButton"_s << QRect(buttonLefts[index], 28, 96, 73)
+                                            << captions[index];
         }
-        QTest::newRow("webcount") << u"webcount"_s << u"WebBrowser"_s << QRect(-2000, 11, 15, 15);
+        QTest::newRow("webcount") << u"webcount"_s << u"WebBrowser"_s << QRect(-2000, 11, 15, 15) << QString();
     }
 
     void designedBoundsAndNames()
@@ -72,16 +90,24 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, className);
         QFETCH(QRect, bounds);
-        TForm1 window(loopbackAddresses(closedPort()));
-        QCOMPARE(window.objectName(), u"Form1"_s);
-        window.resize(983, 633);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWidget *widget = part(window, name);
+        QFETCH(QString, buttonCaption);
+        QCOMPARE(designed->objectName(), u"Form1"_s);
+        QWidget *widget = part(*designed, name);
         QVERIFY(widget);
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
         QCOMPARE(widget->geometry(), bounds);
         QVERIFY(widget->isVisible());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            QCOMPARE(button->text(), buttonCaption);
+    }
+
+    // The command table names its controls; each is a button of the window.
+    void everyControlOfTheCommandsIsThere()
+    {
+        for (const ControlCommand &control : controlCommands()) {
+            auto *button = designed->findChild<QAbstractButton *>(control.objectName.toString());
+            QVERIFY2(button && button->isVisible(), qPrintable(control.objectName.toString()));
+        }
     }
 
     void anchorsKeepTheirDistances_data()
@@ -139,7 +165,7 @@ private slots:
         QVERIFY(!window.rect().intersects(QRect(counter->mapTo(&window, QPoint()), counter->size())));
         int shownWindows = 0;
         for (const QWidget *widget : QApplication::topLevelWidgets())
-            shownWindows += widget->isVisible() ? 1 : 0;
+            shownWindows += widget->isVisible() && widget != designed.get() ? 1 : 0;
         QCOMPARE(shownWindows, 1);
 
         window.showNormal();
@@ -154,12 +180,9 @@ private slots:
     {
         if (QGuiApplication::platformName() != u"xcb"_s)
             QSKIP("needs an X server");
-        TForm1 window(loopbackAddresses(closedPort()));
-        QCOMPARE(window.windowTitle(), caption);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(designed->windowTitle(), caption);
         QProcess xprop;
-        xprop.start(u"xprop"_s, {u"-id"_s, QString::number(window.winId()), u"_NET_WM_NAME"_s});
+        xprop.start(u"xprop"_s, {u"-id"_s, QString::number(designed->winId()), u"_NET_WM_NAME"_s});
         QVERIFY(xprop.waitForFinished(10000));
         const QString answer = QString::fromUtf8(xprop.readAllStandardOutput());
         const QRegularExpressionMatch quoted = QRegularExpression(u"= \"(.*)\"\\s*$"_s).match(answer);
@@ -233,8 +256,7 @@ private slots:
         QFETCH(QByteArray, property);
         QFETCH(int, mode);
         QFETCH(QSize, size);
-        TForm1 window(loopbackAddresses(closedPort()));
-        QObject *holder = window.objectName() == owner ? &window : window.findChild<QObject *>(owner);
+        QObject *holder = designed->objectName() == owner ? designed.get() : designed->findChild<QObject *>(owner);
         QVERIFY(holder);
         const QIcon picture = holder->property(property).value<QIcon>();
         QVERIFY(!picture.isNull());
@@ -267,9 +289,7 @@ private slots:
 
     void lookAsDesigned()
     {
-        TForm1 window(loopbackAddresses(closedPort()));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const TForm1 &window = *designed;
         auto *tree = window.findChild<QTreeWidget *>(u"TreeView1"_s);
         QCOMPARE(tree->font().pixelSize(), 14);
         QVERIFY(tree->font().bold());

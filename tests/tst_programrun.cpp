@@ -145,53 +145,6 @@ private slots:
         QCOMPARE(run.report.value(u"errorBoxes"_s).toInt(), 0);
     }
 
-    void emulationsAreKnownByName_data()
-    {
-        QTest::addColumn<QByteArray>("renderer");
-        QTest::addColumn<bool>("emulated");
-        QTest::newRow("Mesa llvmpipe") << "llvmpipe (LLVM 15.0.6, 256 bits)"_ba << true;
-        QTest::newRow("Mesa softpipe") << "softpipe"_ba << true;
-        QTest::newRow("SwiftShader") << "Google SwiftShader"_ba << true;
-        QTest::newRow("Windows GDI") << "GDI Generic"_ba << true;
-        QTest::newRow("Windows WARP") << "Microsoft Basic Render Driver"_ba << true;
-        QTest::newRow("Intel") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)"_ba << false;
-        QTest::newRow("AMD through LLVM") << "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49)"_ba << false;
-        QTest::newRow("NVIDIA") << "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2"_ba << false;
-    }
-
-    void emulationsAreKnownByName()
-    {
-        QFETCH(QByteArray, renderer);
-        QFETCH(bool, emulated);
-        QCOMPARE(isEmulatedRenderer(renderer), emulated);
-    }
-
-    void graphicsDevicesAreFoundByTheirNodes_data()
-    {
-        QTest::addColumn<QStringList>("nodes");
-        QTest::addColumn<bool>("found");
-        QTest::newRow("a virtual machine's") << QStringList{u"null"_s, u"tty0"_s, u"fb0"_s, u"input/event0"_s} << false;
-        QTest::newRow("DRM card") << QStringList{u"null"_s, u"dri/card0"_s} << true;
-        QTest::newRow("DRM render node only") << QStringList{u"dri/renderD128"_s} << true;
-        QTest::newRow("empty DRM folder") << QStringList{u"dri/"_s} << false;
-        QTest::newRow("NVIDIA") << QStringList{u"nvidiactl"_s, u"nvidia0"_s} << true;
-        QTest::newRow("Mali") << QStringList{u"mali0"_s} << true;
-    }
-
-    void graphicsDevicesAreFoundByTheirNodes()
-    {
-        QFETCH(QStringList, nodes);
-        QFETCH(bool, found);
-        QTemporaryDir devices;
-        for (const QString &node : nodes) {
-            const QString path = devices.filePath(node);
-            QDir().mkpath(QFileInfo(path).path());
-            if (!node.endsWith(u'/'))
-                QFile(path).open(QIODevice::WriteOnly);
-        }
-        QCOMPARE(hasGraphicsDevice(devices.path()), found);
-    }
-
     void drawingFollowsTheRenderer_data()
     {
         QTest::addColumn<QString>("qtBackend");

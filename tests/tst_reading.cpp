@@ -99,7 +99,8 @@ private slots:
         QCOMPARE(defaultBrowser.opened().size(), 2);
     }
 
-    void zoomKeysWithinBounds()
+    // The steps and their bounds are tst_rules' table.
+    void zoomKeysAndWheel()
     {
         show(linksPage);
         press(Qt::Key_Plus);
@@ -107,12 +108,6 @@ private slots:
         press(Qt::Key_Minus);
         press(Qt::Key_Minus);
         QTRY_COMPARE(pane->zoomFactor(), 0.9);
-        for (int step = 0; step < 30; ++step)
-            press(Qt::Key_Plus);
-        QTRY_COMPARE(pane->zoomFactor(), 5.0);
-        for (int step = 0; step < 30; ++step)
-            press(Qt::Key_Minus);
-        QTRY_COMPARE(pane->zoomFactor(), 0.25);
         press(Qt::Key_0);
         QTRY_COMPARE(pane->zoomFactor(), 1.0);
 

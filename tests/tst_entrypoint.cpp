@@ -1,0 +1,199 @@
+// The program users run, started as a process with nothing of the tests inside it:
+// it opens maximised, asks the counter once in its first ten seconds, and the close
+// orb of its title bar ends the process with code 0. Seen and clicked from outside,
+// through the X server.
+#include "config/ServiceAddresses.h"
+#include "support/LoopbackServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int toolTimeoutMs = 10000;
+constexpr int windowTimeoutMs = 60000;
+constexpr int counterQuietMs = 10000;
+
+// Runs a command-line tool to its end; whether it succeeded, and what it printed.
+bool run(const QString &tool, const QStringList &arguments, QString *printed = nullptr)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(toolTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    if (printed)
+        *printed = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QString output(const QString &tool, const QStringList &arguments)
+{
+    QString printed;
+    return run(tool, arguments, &printed) ? printed : QString();
+}
+
+// "X=0\nY=0\nWIDTH=1280…" as xdotool's --shell prints it.
+QRect geometryOf(const QString &shellLines)
+{
+    QHash<QString, int> values;
+    for (const QString &line : shellLines.split(u'\n'))
+        values.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
+    return {values.value(u"X"_s), values.value(u"Y"_s), values.value(u"WIDTH"_s), values.value(u"HEIGHT"_s)};
+}
+
+// Where a maximised window goes: the work area the desktop announces, else the whole screen.
+QRect workArea()
+{
+    const QString announced = output(u"xprop"_s, {u"-root"_s, u"-notype"_s, u"_NET_WORKAREA"_s});
+    const QRegularExpressionMatch area =
+        QRegularExpression(u"= (\\d+), (\\d+), (\\d+), (\\d+)"_s).match(announced);
+    if (area.hasMatch())
+        return {area.captured(1).toInt(), area.captured(2).toInt(), area.captured(3).toInt(), area.captured(4).toInt()};
+    const QStringList screen = output(u"xdotool"_s, {u"getdisplaygeometry"_s}).split(u' ');
+    return {0, 0, screen.value(0).toInt(), screen.value(1).toInt()};
+}
+
+// The close orb's centre in a window of the given width, as the window is designed:
+// the skin panel 1 px and its title bar 1 px further in, the orbs laid out from the
+// title bar's right end 6 px in, 17 px wide with 2 px between them, 4 px from its top;
+// the control box comes first, then the close orb.
+QPoint closeOrbCentre(int windowWidth)
+{
+    const int titleBarLeft = 2, titleBarTop = 1, titleBarWidth = windowWidth - 4;
+    const int orb = 17, spacing = 2, rightMargin = 6, orbTop = 4;
+    const int closeLeft = titleBarWidth - rightMargin - orb - spacing - orb;
+    return {titleBarLeft + closeLeft + orb / 2, titleBarTop + orbTop + orb / 2};
+}
+
+} // namespace
+
+class EntryPointTest : public QObject
+{
+    Q_OBJECT
+
+    LoopbackServer counter;
+    QProcess program;
+    QTemporaryDir elsewhere;
+    QString windowId;
+
+    // The visible window of the program, once it is shown.
+    QString programWindow()
+    {
+        if (windowId.isEmpty()) {
+            const QStringList search = {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(program.processId())};
+            if (!QTest::qWaitFor([&] { return !(windowId = output(u"xdotool"_s, search)).isEmpty(); }, windowTimeoutMs))
+                return {};
+        }
+        return windowId;
+    }
+
+    // For a failure's message: whether the program still runs.
+    QByteArray programState() const
+    {
+        if (program.state() != QProcess::NotRunning)
+            return "no window shown; the program runs";
+        return "no window shown; the program ended with code " + QByteArray::number(program.exitCode());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server");
+        QVERIFY2(!QStandardPaths::findExecutable(u"xdotool"_s).isEmpty(), "xdotool is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(u"xprop"_s).isEmpty(), "xprop is not installed");
+
+        // The program's own counter address, reached through our server as a web proxy.
+        // The engine reads the proxy from the environment unless a desktop's settings say
+        // otherwise, so none is named.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"http_proxy"_s, u"http://127.0.0.1:%1"_s.arg(counter.port()));
+        for (const QString &name : {u"all_proxy"_s, u"ALL_PROXY"_s, u"no_proxy"_s, u"NO_PROXY"_s, u"XDG_CURRENT_DESKTOP"_s,
+                                    u"DESKTOP_SESSION"_s, u"GNOME_DESKTOP_SESSION_ID"_s, u"KDE_FULL_SESSION"_s})
+            environment.remove(name);
+        // One pixel a pixel, as the orb's place below is reckoned.
+        for (const QString &name : {u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s})
+            environment.remove(name);
+        environment.insert(u"QT_ENABLE_HIGHDPI_SCALING"_s, u"0"_s);
+        // Without a session bus, D-Bus would start one of its own that outlives the test.
+        if (!environment.contains(u"DBUS_SESSION_BUS_ADDRESS"_s))
+            environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(elsewhere.path());
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationDirPath() + u"/courseware"_s, QStringList());
+        QVERIFY(program.waitForStarted());
+    }
+
+    void cleanupTestCase()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    void opensMaximised()
+    {
+        const QString window = programWindow();
+        QVERIFY2(!window.isEmpty(), programState().constData());
+        const QString state = output(u"xprop"_s, {u"-id"_s, window, u"_NET_WM_STATE"_s});
+        QVERIFY2(state.contains(u"_NET_WM_STATE_MAXIMIZED_VERT"_s) && state.contains(u"_NET_WM_STATE_MAXIMIZED_HORZ"_s),
+                 qPrintable(state));
+        const QRect area = workArea();
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(output(u"xdotool"_s, {u"getwindowgeometry"_s, u"--shell"_s, window})),
+                                  area, windowTimeoutMs);
+    }
+
+    // Once at start, and not again while the program runs on.
+    void counterAskedOnceInTheFirstTenSeconds()
+    {
+        QVERIFY(counter.waitForRequests(1, windowTimeoutMs));
+        QElapsedTimer sinceRequest;
+        sinceRequest.start();
+        const QUrl asked(QString::fromUtf8(counter.requests().first()));
+        QCOMPARE(asked.toString(QUrl::RemoveAuthority | QUrl::RemoveScheme | QUrl::RemoveQuery),
+                 QUrl(ServiceAddresses::builtIn().CounterServiceUrl + u"/count/softcount/"_s)
+                     .toString(QUrl::RemoveAuthority | QUrl::RemoveScheme | QUrl::RemoveQuery));
+        QCOMPARE(asked.host(), QUrl(ServiceAddresses::builtIn().CounterServiceUrl).host());
+        QTest::qWait(int(counterQuietMs - sinceRequest.elapsed()));
+        QCOMPARE(counter.requests().size(), 1);
+        QCOMPARE(program.state(), QProcess::Running);
+    }
+
+    void closeOrbEndsTheProcess()
+    {
+        const QString window = programWindow();
+        QVERIFY2(!window.isEmpty(), programState().constData());
+        const QRect geometry = geometryOf(output(u"xdotool"_s, {u"getwindowgeometry"_s, u"--shell"_s, window}));
+        const QPoint orb = closeOrbCentre(geometry.width());
+        QVERIFY(run(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, window, QString::number(orb.x()),
+                                    QString::number(orb.y()), u"click"_s, u"1"_s}));
+        QVERIFY2(program.waitForFinished(windowTimeoutMs), "the process lives on");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    prepareTestEnvironment(); // for the program, which inherits it
+    QCoreApplication application(argc, argv);
+    EntryPointTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_entrypoint.moc"
