@@ -97,7 +97,7 @@ if os.geteuid() == 0:
 
 
 def measure(command):
-    finished = subprocess.run([str(probe_dir / "probe"), colour, str(timeout_ms), str(rest_ms)] + command,
+    finished = subprocess.run([str(probe_dir / "screen_probe"), colour, str(timeout_ms), str(rest_ms)] + command,
                               capture_output=True, text=True, env=environment,
                               timeout=(timeout_ms + rest_ms) / 1000 + 60)
     lines = finished.stdout.strip().splitlines()

@@ -5,7 +5,7 @@
 // PSS, processor time, processes and threads. Then ends the tree and prints one JSON
 // line. Needs root for the page frame numbers in /proc/PID/pagemap.
 //
-// Usage: probe RRGGBB TIMEOUT_MS REST_MS COMMAND [ARGUMENT...]
+// Usage: screen_probe RRGGBB TIMEOUT_MS REST_MS COMMAND [ARGUMENT...]
 // Plain Xlib and no Qt, so that the probe loads nothing the contenders share.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -199,7 +199,7 @@ Pages distinctPages(const std::vector<pid_t> &tree)
     };
     const size_t distinct = countDistinct(frames);
     if (distinct > 0 && frames.front() == 0)
-        std::fputs("probe: page frame numbers read as 0; run as root\n", stderr);
+        std::fputs("screen_probe: page frame numbers read as 0; run as root\n", stderr);
     return {distinct * pageSize, countDistinct(fileOrSharedFrames) * pageSize};
 }
 
@@ -282,7 +282,7 @@ private:
 int main(int argc, char *argv[])
 {
     if (argc < 5) {
-        std::fputs("usage: probe RRGGBB TIMEOUT_MS REST_MS COMMAND [ARGUMENT...]\n", stderr);
+        std::fputs("usage: screen_probe RRGGBB TIMEOUT_MS REST_MS COMMAND [ARGUMENT...]\n", stderr);
         return 2;
     }
     const unsigned colour = unsigned(std::strtoul(argv[1], nullptr, 16));
