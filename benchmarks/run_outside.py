@@ -121,7 +121,7 @@ for round_number in range(-1, rounds):  # -1: the warm-up, not counted
             failures[key].append(figures["error"])
             print(f"  round {round_number + 1}, {key}: {figures['error']}", file=sys.stderr)
         else:
-            samples[key].append(figures)
+            samples[key].append(dict(figures, round=round_number))
     print(f"  round {round_number + 1 if round_number >= 0 else 'warm-up'} done", flush=True)
 shutil.rmtree(chromium_profile, ignore_errors=True)
 server.shutdown()
@@ -130,6 +130,13 @@ server.shutdown()
 def median(key, metric):
     values = [sample[metric] for sample in samples[key]]
     return statistics.median(values) if values else float("nan")
+
+
+def pairwise(key, metric):
+    """The median of the ratios to the program's figure in the same round."""
+    programs = {sample["round"]: sample[metric] for sample in samples["program"]}
+    ratios = [sample[metric] / programs[sample["round"]] for sample in samples[key] if sample["round"] in programs]
+    return statistics.median(ratios) if ratios else float("nan")
 
 
 def spread(key, metric):
@@ -147,12 +154,14 @@ for key, label, _ in contenders:
           f"{memory / median('program', 'distinctMiB'):.2f} |")
 
 print("\nFirst paint: process start until the start page's marker is on the X screen. Memory: distinct physical "
-      "pages of the whole process tree 2 s later, each page once. Medians, and min–max:\n")
-print("| contender | first paint | distinct pages MiB | of them file or shared | PSS MiB | processor ms to first paint "
-      "| processor ms 2 s later | processes | threads | failed runs |")
-print("|---|---|---|---|---|---|---|---|---|---|")
+      "pages of the whole process tree 2 s later, each page once. Medians, and min–max; the pairs are "
+      "this contender's first paint over the program's in the same round:\n")
+print("| contender | first paint | vs the program, pair by pair | distinct pages MiB | of them file or shared | PSS MiB "
+      "| processor ms to first paint | processor ms 2 s later | processes | threads | failed runs |")
+print("|---|---|---|---|---|---|---|---|---|---|---|")
 for key, label, _ in everyone:
     print(f"| {key} | {median(key, 'firstPaintMs'):.0f} ({spread(key, 'firstPaintMs')}) "
+          f"| {pairwise(key, 'firstPaintMs'):.2f} "
           f"| {median(key, 'distinctMiB'):.1f} ({spread(key, 'distinctMiB')}) | {median(key, 'fileOrSharedMiB'):.1f} "
           f"| {median(key, 'pssMiB'):.1f} ({spread(key, 'pssMiB')}) "
           f"| {median(key, 'cpuToPaintMs'):.0f} ({spread(key, 'cpuToPaintMs')}) | {median(key, 'cpuAtRestMs'):.0f} "

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -289,7 +288,12 @@ int main(int argc, char *argv[])
     const double timeoutMs = std::atof(argv[2]);
     const int restMs = std::atoi(argv[3]);
 
+    // A loaded X server now and then refuses a connection: a few tries, 100 ms apart.
     Display *display = XOpenDisplay(nullptr);
+    for (int attempt = 1; !display && attempt < 10; ++attempt) {
+        sleepMs(100);
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         std::puts(R"({"error": "no X display"})");
         return 1;
@@ -358,6 +362,5 @@ int main(int argc, char *argv[])
                       pages.fileOrSharedBytes / 1048576.0, pssKiB / 1024, processes, threads, probeCpuMs, strays);
     }
     std::puts(report);
-    return 0; // the display goes with the process, after the poller's shared image
-
+    return 0;
 }
