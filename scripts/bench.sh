@@ -18,8 +18,8 @@ gcc -O2 -Wall -Wextra -o "$build_dir/probe/probe_webkit" "$project_root/benchmar
     $(pkg-config --cflags --libs webkit2gtk-4.1)
 allow_engine_as_root
 screen=(-s "-screen 0 1280x800x24")
-# A session bus of its own, as on a desktop: without one the peers wait on D-Bus
-# time-outs and autolaunch bus daemons that outlive them.
+# A session bus of its own, as on a desktop: without one, D-Bus autolaunch starts
+# bus daemons that outlive the run.
 dbus-run-session -- xvfb-run -a "${screen[@]}" \
     python3 "$project_root/benchmarks/run_outside.py" "$build_dir/probe" "$build_dir/benchmarks-outside.json" "${1:-8}"
 xvfb-run -a "${screen[@]}" \
