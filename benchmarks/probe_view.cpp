@@ -3,7 +3,7 @@
 // Arguments: MODE LIFETIME_MS [COUNTER_PORT], MODE one of
 //   plain               the view as a developer writes it, everything left to Qt;
 //   floor               the engine's floor: the program's choice of drawing, its
-//                       kind of profile, no counter page and no window around the view;
+//                       kind of profile, no counter page and none of the program's window;
 //   floor-with-counter  the floor with the program's hidden counter page.
 #include "BareView.h"
 
