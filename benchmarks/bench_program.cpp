@@ -2,29 +2,17 @@
 // measures. Arguments: COUNTER_PORT [SOAK_LOADS] [without-texts].
 // "without-texts" blanks the tree's, the buttons' and the caption's texts before the
 // window is shown: the same start-up minus drawing text, to show what the text costs.
+#include "BlankTexts.h"
 #include "Moments.h"
 
 #include "app/CourseApplication.h"
 #include "mainwindow/Unit1.h"
 
-#include <QAbstractButton>
 #include <QMouseEvent>
-#include <QTreeWidget>
 #include <QWebEngineView>
 #include <QWindow>
 
 namespace {
-
-void blankTexts(QWidget *window)
-{
-    for (auto *tree : window->findChildren<QTreeWidget *>()) {
-        for (QTreeWidgetItemIterator node(tree); *node; ++node)
-            (*node)->setText(0, QString());
-    }
-    for (auto *button : window->findChildren<QAbstractButton *>())
-        button->setText(QString());
-    window->setWindowTitle(QString());
-}
 
 // A left click at the widget's centre, handed to the native window as the window
 // system hands one over, so that Qt finds the widget under the pointer. Qt Test would

@@ -9,15 +9,15 @@ show what the window costs beyond that choice.
 Usage: run_benchmarks.py BIN_DIR OUTPUT.json [ROUNDS] [SOAK_LOADS]
 Needs a display (run it under xvfb-run where there is none)."""
 
-import http.server
 import json
 import os
 import platform
 import statistics
 import subprocess
 import sys
-import threading
 import time
+
+from counter_server import start_counter
 
 bin_dir, output = sys.argv[1], sys.argv[2]
 rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 5
@@ -30,22 +30,7 @@ contenders = {"program": ("bench_program", []), "baseline": ("bench_baseline", [
               "baselineWithoutOpenGL": ("bench_baseline", ["without-opengl"])}
 
 
-class Counter(http.server.BaseHTTPRequestHandler):
-    def do_GET(self):
-        body = b"<html><body>counted</body></html>"
-        self.send_response(200)
-        self.send_header("Content-Type", "text/html")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
-
-    def log_message(self, *arguments):
-        pass
-
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Counter)
-threading.Thread(target=server.serve_forever, daemon=True).start()
-port = str(server.server_address[1])
+server, port = start_counter()
 
 environment = dict(os.environ)
 if os.geteuid() == 0:

@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the benchmarks under Xvfb: start-up,
-# click to page and memory against a bare web view, and the content-pane filter.
-# Arguments: [ROUNDS] [SOAK_LOADS]; figures also go to build/benchmarks.json.
+# Installs what is missing, builds, and runs the benchmarks under Xvfb: first every
+# contender measured from outside (the program, the engine's floor, the bare view,
+# Chromium --app, a WebKitGTK viewer), then the program's start-up, click to page and
+# memory against a bare web view from inside, and the content-pane filter.
+# Arguments: [ROUNDS] [SOAK_LOADS]; figures also go to build/benchmarks-outside.json
+# and build/benchmarks.json.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# The peers and what their viewer builds against: for the benchmark only, never for
+# building, running or testing the program.
+peer_packages=(chromium libwebkit2gtk-4.1-dev gcc pkg-config dbus-daemon)
+
 install_missing_packages
+install_missing_packages "${peer_packages[@]}"
 build_project
+gcc -O2 -Wall -Wextra -o "$build_dir/probe/probe_webkit" "$project_root/benchmarks/probe_webkit.c" \
+    $(pkg-config --cflags --libs webkit2gtk-4.1)
 allow_engine_as_root
-xvfb-run -a -s "-screen 0 1280x800x24" \
+screen=(-s "-screen 0 1280x800x24")
+# A session bus of its own, as on a desktop: without one, D-Bus autolaunch starts
+# bus daemons that outlive the run.
+dbus-run-session -- xvfb-run -a "${screen[@]}" \
+    python3 "$project_root/benchmarks/run_outside.py" "$build_dir/probe" "$build_dir/benchmarks-outside.json" "${1:-8}"
+xvfb-run -a "${screen[@]}" \
     python3 "$project_root/benchmarks/run_benchmarks.py" "$build_dir/bin" "$build_dir/benchmarks.json" "$@"

@@ -13,11 +13,14 @@ required_packages=(
     fonts-noto-cjk fonts-dejavu-core
     dpkg-dev file desktop-file-utils appstream python3
     g++-mingw-w64-x86-64-posix
+    libx11-dev libxext-dev # the benchmark's screen probe
 )
 
+# Arguments: the packages to check; the required ones where none are given.
 install_missing_packages() {
-    local missing=()
-    for package in "${required_packages[@]}"; do
+    local missing=() wanted=("$@")
+    [ ${#wanted[@]} -gt 0 ] || wanted=("${required_packages[@]}")
+    for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$package")
     done

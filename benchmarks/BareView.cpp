@@ -1,0 +1,36 @@
+#include "BareView.h"
+
+#include "platform/BrowserProfile.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+QUrl dataPage(const QString &fileName)
+{
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/data/") + fileName);
+}
+
+BareView showBareView(const QString &counterPort)
+{
+    BareView bare;
+    bare.profile = newOffTheRecordProfile();
+    bare.window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(bare.window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    bare.view = new QWebEngineView(bare.window.get());
+    layout->addWidget(bare.view);
+    bare.view->setPage(new QWebEnginePage(bare.profile.get(), bare.view));
+    if (!counterPort.isEmpty()) {
+        auto *counter = new QWebEnginePage(bare.profile.get(), bare.view);
+        counter->load(QUrl(QStringLiteral("http://127.0.0.1:%1/count/softcount/?教师资格#综合素质(幼儿园)").arg(counterPort)));
+    }
+    bare.view->load(dataPage(QStringLiteral("课程资料.htm")));
+    bare.window->setGeometry(bare.window->screen()->availableGeometry());
+    bare.window->showMaximized();
+    return bare;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWebEngineProfile>
+#include <QWidget>
+#include <memory>
+
+class QWebEngineView;
+
+// A window holding nothing but one web view on the program's kind of profile (off
+// the record, the same engine settings), loading the start page from the data folder
+// beside the executable; with a counter port, also one hidden page loading the
+// counter's address from the loopback server, as the program does.
+struct BareView
+{
+    std::unique_ptr<QWebEngineProfile> profile; // before the window: it outlives the pages
+    std::unique_ptr<QWidget> window;
+    QWebEngineView *view = nullptr;
+};
+
+// Call once the application object exists; the window is shown maximized.
+BareView showBareView(const QString &counterPort = QString());
+
+// A page in the data folder beside the executable.
+QUrl dataPage(const QString &fileName);
