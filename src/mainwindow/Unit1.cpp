@@ -9,8 +9,6 @@
 #include "platform/ShellOpen.h"
 #include "ui_Unit1.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // Handed to the browser as it stands: the engine encodes the query, and the fragment never leaves the machine.
@@ -49,7 +47,7 @@ TForm1::~TForm1()
 
 void TForm1::NavigateLocalPage(const QString &relativePath)
 {
-    ui->WebBrowser1->Navigate(appRelativePath(relativePath));
+    ui->WebBrowser1->Navigate(appFileUrl(relativePath));
 }
 
 void TForm1::FormCreate()
@@ -96,7 +94,7 @@ void TForm1::carryOut(const Command &command, const QString &nodeText)
 void TForm1::showLesson(const QString &nodeText)
 {
     const QString relativePath = lessonRelativePath(nodeText);
-    if (QFileInfo::exists(appRelativePath(relativePath)))
+    if (appFileExists(relativePath))
         NavigateLocalPage(relativePath);
     else
         ui->WebBrowser1->showHtml(missingLessonPage(nodeText, appRelativePath(relativePath)));

@@ -137,7 +137,11 @@ void WebBrowser::print()
 
 void WebBrowser::Navigate(const QString &address)
 {
-    const QUrl url = urlFor(address);
+    Navigate(urlFor(address));
+}
+
+void WebBrowser::Navigate(const QUrl &url)
+{
     showInView();
     page->load(url);
 }
