@@ -9,11 +9,30 @@
 #include "platform/ShellOpen.h"
 #include "ui_Unit1.h"
 
+#include <algorithm>
+
 namespace {
 
 // Handed to the browser as it stands: the engine encodes the query, and the fragment never leaves the machine.
 constexpr QStringView counterAddress = u"/count/softcount/?教师资格#综合素质(幼儿园)";
 constexpr int expandedPositions = 5;
+
+// Tab order: the tree, the content pane, the toolbar buttons, then the logo and the
+// title-bar orbs from left to right. Kept here rather than in the description: the
+// engine makes the page's widget only after the description's order is set, and Qt
+// would put it last.
+constexpr QStringView tabStops[] = {u"TreeView1",  u"WebBrowser1", u"suiButton1", u"suiButton2",  u"suiButton3",
+                                    u"suiButton4", u"suiButton5",  u"suiButton6", u"suiButton7",  u"suiButton8",
+                                    u"Image1",     u"minimizeButton", u"maximizeButton", u"closeButton",
+                                    u"controlBoxButton"};
+
+// The widget that takes the focus for a stop: the browser hands it on to its page's.
+QWidget *focusTaker(QWidget *stop)
+{
+    while (stop->focusProxy())
+        stop = stop->focusProxy();
+    return stop;
+}
 
 } // namespace
 
@@ -29,7 +48,7 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
     ui->webcount->openPage(browserProfile.get());
     new ApplicationEvents(ui->WebBrowser1, this);
 
-    connect(ui->TreeView1, &CourseTree::leftClicked, this, &TForm1::TreeView1Click);
+    connect(ui->TreeView1, &CourseTree::treeClicked, this, &TForm1::TreeView1Click);
     for (const ControlCommand &control : controlCommands()) {
         auto *button = findChild<QAbstractButton *>(control.objectName.toString());
         connect(button, &QAbstractButton::clicked, this, [this, command = control.command] { carryOut(command); });
@@ -43,6 +62,30 @@ TForm1::~TForm1()
     // The pages go before the profile they were made with.
     delete ui->WebBrowser1;
     delete ui->webcount;
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    QList<QWidget *> stops;
+    for (QStringView name : tabStops)
+        stops.append(findChild<QWidget *>(name.toString()));
+    const qsizetype current = std::find_if(stops.cbegin(), stops.cend(),
+                                           [focus = focusWidget()](QWidget *stop) {
+                                               return stop == focus || focusTaker(stop) == focus;
+                                           })
+                              - stops.cbegin();
+    // Focus elsewhere (the find bar's field): Qt's own order among its neighbours.
+    if (current == stops.size())
+        return QWidget::focusNextPrevChild(next);
+    for (qsizetype step = 1; step < stops.size(); ++step) {
+        QWidget *stop = stops.at((current + (next ? step : stops.size() - step)) % stops.size());
+        QWidget *taker = focusTaker(stop);
+        if (taker->isVisible() && taker->isEnabled() && (taker->focusPolicy() & Qt::TabFocus)) {
+            stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm1::NavigateLocalPage(const QString &relativePath)

@@ -24,6 +24,9 @@ public:
     // Shows a page given relative to the program's folder, as "data\联系我们.htm".
     void NavigateLocalPage(const QString &relativePath);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void FormCreate();
     void TreeView1Click();
