@@ -37,8 +37,12 @@ CourseApplication::CourseApplication(int &argc, char **argv)
     : QApplication(prepareProcess(argc), argv)
 {
     handBackOpenGLSwitch();
-    // Only the name: a display name would be appended to every window title.
-    setApplicationName(title());
+    // The class in the window's WM_CLASS, which the menu entry names as its
+    // StartupWMClass: plain ASCII, as taskbars compare it. No display name: it would
+    // be appended to every window title.
+    setApplicationName(QStringLiteral("kelvaro-courseware"));
+    // The menu entry, by the name of its file, for taskbars and Wayland's app id.
+    setDesktopFileName(QStringLiteral("example.kelvaro.Courseware"));
     installFontSubstitutes();
     startBackgroundPreload();
     drawInSoftwareWhereOpenGLIsEmulated();

@@ -9,6 +9,7 @@
 #include "platform/ShellOpen.h"
 #include "ui_Unit1.h"
 
+#include <QDir>
 #include <algorithm>
 
 namespace {
@@ -42,6 +43,7 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
     , addresses(serviceAddresses)
 {
     ui->setupUi(this);
+    addIconSizes();
 
     browserProfile = newOffTheRecordProfile();
     ui->WebBrowser1->openPage(browserProfile.get());
@@ -86,6 +88,19 @@ bool TForm1::focusNextPrevChild(bool next)
         }
     }
     return false;
+}
+
+void TForm1::addIconSizes()
+{
+    // The description holds the icon at 32 (and 64 for dense screens); the window
+    // manager and the taskbar draw it at other sizes too, and pick from these.
+    QIcon icon = windowIcon();
+    const QDir sizes(QStringLiteral(":/app-icon"));
+    for (const QString &picture : sizes.entryList(QDir::Files)) {
+        if (!picture.contains(u"@2x")) // Qt finds these beside their 1x pictures
+            icon.addFile(sizes.filePath(picture));
+    }
+    setWindowIcon(icon);
 }
 
 void TForm1::NavigateLocalPage(const QString &relativePath)

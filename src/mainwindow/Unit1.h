@@ -28,6 +28,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void addIconSizes();
     void FormCreate();
     void TreeView1Click();
     // nodeText: the tree entry's text, which names a lesson.
