@@ -22,10 +22,10 @@ constexpr int expandedPositions = 5;
 // title-bar orbs from left to right. Kept here rather than in the description: the
 // engine makes the page's widget only after the description's order is set, and Qt
 // would put it last.
-constexpr QStringView tabStops[] = {u"TreeView1",  u"WebBrowser1", u"suiButton1", u"suiButton2",  u"suiButton3",
-                                    u"suiButton4", u"suiButton5",  u"suiButton6", u"suiButton7",  u"suiButton8",
-                                    u"Image1",     u"minimizeButton", u"maximizeButton", u"closeButton",
-                                    u"controlBoxButton"};
+constexpr QStringView tabStops[] = {
+    u"TreeView1", u"WebBrowser1",
+    u"suiButton1", u"suiButton2", u"suiButton3", u"suiButton4", u"suiButton5", u"suiButton6", u"suiButton7", u"suiButton8",
+    u"Image1", u"minimizeButton", u"maximizeButton", u"closeButton", u"controlBoxButton"};
 
 // The widget that takes the focus for a stop: the browser hands it on to its page's.
 QWidget *focusTaker(QWidget *stop)
