@@ -14,6 +14,10 @@ set(COURSEWARE_ARTWORK
     glyphs/bar-chart glyphs/pentagon glyphs/video-camera glyphs/open-book
     glyphs/magnifier-window glyphs/smiley glyphs/person-computer glyphs/question-mark)
 
+# The application icon at further sizes, ":/app-icon/SIZE.png" with its @2x, for
+# the window manager and the taskbar to pick from; 32 comes with app-icon.
+set(COURSEWARE_ICON_SIZES 16 24 48 128)
+
 # In the order of their indices.
 set(COURSEWARE_IMAGE_LIST
     tree/00-books tree/01-books-colored tree/02-book-stack tree/03-document-e tree/04-framed-sheet
@@ -46,6 +50,19 @@ function(add_rendered_artwork target)
     foreach(name IN LISTS COURSEWARE_IMAGE_LIST)
         render_picture(${name} ImageList1/${index})
         math(EXPR index "${index} + 1")
+    endforeach()
+    set(icon_source ${PROJECT_SOURCE_DIR}/resources/art/app-icon.svg)
+    foreach(size IN LISTS COURSEWARE_ICON_SIZES)
+        set(output ${art_folder}/app-icon/${size}.png)
+        set(output2x ${art_folder}/app-icon/${size}@2x.png)
+        math(EXPR size2x "${size} * 2")
+        add_custom_command(OUTPUT ${output} ${output2x}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${art_folder}/app-icon
+            COMMAND render_art ${icon_source} ${output} ${size}
+            COMMAND render_art ${icon_source} ${output2x} ${size2x}
+            DEPENDS render_art ${icon_source}
+            VERBATIM)
+        list(APPEND pictures ${output} ${output2x})
     endforeach()
     qt_add_resources(${target} artwork PREFIX / BASE ${art_folder} FILES ${pictures})
 endfunction()

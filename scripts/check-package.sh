@@ -16,6 +16,10 @@ trap 'rm -rf "$work"; dpkg -s kelvaro-courseware >/dev/null 2>&1 && apt-get remo
 
 cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >/dev/null
 package=$(ls "$work"/*.deb)
+# Debian's own checks find no errors (as root, lintian says so once on its own).
+if ! lintian --fail-on error --tag-display-limit 0 "$package" > "$work/lintian" 2>&1; then
+    grep -v 'running with root privileges' "$work/lintian"; echo "lintian reports errors"; exit 1
+fi
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$package" >/dev/null
 dpkg -L kelvaro-courseware > "$work/files"
 
@@ -34,7 +38,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
            python3 - "$1" <<"PY"
 import json, sys, urllib.request
 pages = json.load(urllib.request.urlopen("http://127.0.0.1:%s/json" % sys.argv[1], timeout=2))
-shown = [p for p in pages if p.get("url") == "file:///opt/kelvaro-courseware/data/%E8%AF%BE%E7%A8%8B%E8%B5%84%E6%96%99.htm"]
+shown = [p for p in pages if p.get("url") == "file:///usr/lib/kelvaro-courseware/data/%E8%AF%BE%E7%A8%8B%E8%B5%84%E6%96%99.htm"]
 sys.exit(0 if shown and shown[0].get("title") == "课程资料" else 1)
 PY
         then result=0; break; fi
@@ -43,11 +47,15 @@ PY
     exit $result
 ' _ "$port" || { echo "the installed program did not show its window and start page"; exit 1; }
 
-apt-get remove -y -q --purge kelvaro-courseware >/dev/null
+# dpkg warns of a folder it cannot remove that the package claimed but others still use.
+apt-get remove -y -q --purge kelvaro-courseware > "$work/removal" 2>&1
+if grep -q "not empty" "$work/removal"; then
+    grep "not empty" "$work/removal"; echo "the package claimed a folder that is not its own"; exit 1
+fi
 left=0
 while read -r path; do
     if [ -f "$path" ] || [ -L "$path" ]; then echo "left behind: $path"; left=1; fi
 done < "$work/files"
-[ -d /opt/kelvaro-courseware ] && { echo "left behind: /opt/kelvaro-courseware"; left=1; }
+[ -d /usr/lib/kelvaro-courseware ] && { echo "left behind: /usr/lib/kelvaro-courseware"; left=1; }
 [ $left -eq 0 ] && echo "package installs, runs and removes cleanly"
 exit $left

@@ -11,7 +11,8 @@ required_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-declarative-dev qt6-svg-dev
     libgl1-mesa-dri xvfb xauth x11-utils xdotool imagemagick
     fonts-noto-cjk fonts-dejavu-core
-    dpkg-dev file desktop-file-utils appstream python3
+    dpkg-dev file desktop-file-utils appstream python3 lintian
+    dbus-x11 openbox
     g++-mingw-w64-x86-64-posix
     libx11-dev libxext-dev # the benchmark's screen probe
 )

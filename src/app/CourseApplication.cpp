@@ -3,6 +3,7 @@
 #include "app/BackgroundPreload.h"
 #include "app/ErrorText.h"
 #include "app/FontSubstitutes.h"
+#include "app/SessionBus.h"
 #include "app/SoftwareDrawing.h"
 
 #include <QLoggingCategory>
@@ -19,6 +20,7 @@ int &prepareProcess(int &argc)
     // Nor does it print: the engine reports its start-up settings unless told not to.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     drawInSoftwareWithoutGraphicsDevice();
+    stayOffAbsentSessionBus();
     return argc;
 }
 
@@ -35,8 +37,12 @@ CourseApplication::CourseApplication(int &argc, char **argv)
     : QApplication(prepareProcess(argc), argv)
 {
     handBackOpenGLSwitch();
-    // Only the name: a display name would be appended to every window title.
-    setApplicationName(title());
+    // The class in the window's WM_CLASS, which the menu entry names as its
+    // StartupWMClass: plain ASCII, as taskbars compare it. No display name: it would
+    // be appended to every window title.
+    setApplicationName(QStringLiteral("kelvaro-courseware"));
+    // The menu entry, by the name of its file, for taskbars and Wayland's app id.
+    setDesktopFileName(QStringLiteral("example.kelvaro.Courseware"));
     installFontSubstitutes();
     startBackgroundPreload();
     drawInSoftwareWhereOpenGLIsEmulated();

@@ -9,13 +9,31 @@
 #include "platform/ShellOpen.h"
 #include "ui_Unit1.h"
 
-#include <QFileInfo>
+#include <QDir>
+#include <algorithm>
 
 namespace {
 
 // Handed to the browser as it stands: the engine encodes the query, and the fragment never leaves the machine.
 constexpr QStringView counterAddress = u"/count/softcount/?教师资格#综合素质(幼儿园)";
 constexpr int expandedPositions = 5;
+
+// Tab order: the tree, the content pane, the toolbar buttons, then the logo and the
+// title-bar orbs from left to right. Kept here rather than in the description: the
+// engine makes the page's widget only after the description's order is set, and Qt
+// would put it last.
+constexpr QStringView tabStops[] = {
+    u"TreeView1", u"WebBrowser1",
+    u"suiButton1", u"suiButton2", u"suiButton3", u"suiButton4", u"suiButton5", u"suiButton6", u"suiButton7", u"suiButton8",
+    u"Image1", u"minimizeButton", u"maximizeButton", u"closeButton", u"controlBoxButton"};
+
+// The widget that takes the focus for a stop: the browser hands it on to its page's.
+QWidget *focusTaker(QWidget *stop)
+{
+    while (stop->focusProxy())
+        stop = stop->focusProxy();
+    return stop;
+}
 
 } // namespace
 
@@ -25,13 +43,14 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
     , addresses(serviceAddresses)
 {
     ui->setupUi(this);
+    addIconSizes();
 
     browserProfile = newOffTheRecordProfile();
     ui->WebBrowser1->openPage(browserProfile.get());
     ui->webcount->openPage(browserProfile.get());
     new ApplicationEvents(ui->WebBrowser1, this);
 
-    connect(ui->TreeView1, &CourseTree::leftClicked, this, &TForm1::TreeView1Click);
+    connect(ui->TreeView1, &CourseTree::treeClicked, this, &TForm1::TreeView1Click);
     for (const ControlCommand &control : controlCommands()) {
         auto *button = findChild<QAbstractButton *>(control.objectName.toString());
         connect(button, &QAbstractButton::clicked, this, [this, command = control.command] { carryOut(command); });
@@ -47,9 +66,46 @@ TForm1::~TForm1()
     delete ui->webcount;
 }
 
+bool TForm1::focusNextPrevChild(bool next)
+{
+    QList<QWidget *> stops;
+    for (QStringView name : tabStops)
+        stops.append(findChild<QWidget *>(name.toString()));
+    const qsizetype current = std::find_if(stops.cbegin(), stops.cend(),
+                                           [focus = focusWidget()](QWidget *stop) {
+                                               return stop == focus || focusTaker(stop) == focus;
+                                           })
+                              - stops.cbegin();
+    // Focus elsewhere (the find bar's field): Qt's own order among its neighbours.
+    if (current == stops.size())
+        return QWidget::focusNextPrevChild(next);
+    for (qsizetype step = 1; step < stops.size(); ++step) {
+        QWidget *stop = stops.at((current + (next ? step : stops.size() - step)) % stops.size());
+        QWidget *taker = focusTaker(stop);
+        if (taker->isVisible() && taker->isEnabled() && (taker->focusPolicy() & Qt::TabFocus)) {
+            stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::addIconSizes()
+{
+    // The description holds the icon at 32 (and 64 for dense screens); the window
+    // manager and the taskbar draw it at other sizes too, and pick from these.
+    QIcon icon = windowIcon();
+    const QDir sizes(QStringLiteral(":/app-icon"));
+    for (const QString &picture : sizes.entryList(QDir::Files)) {
+        if (!picture.contains(u"@2x")) // Qt finds these beside their 1x pictures
+            icon.addFile(sizes.filePath(picture));
+    }
+    setWindowIcon(icon);
+}
+
 void TForm1::NavigateLocalPage(const QString &relativePath)
 {
-    ui->WebBrowser1->Navigate(appRelativePath(relativePath));
+    ui->WebBrowser1->Navigate(appFileUrl(relativePath));
 }
 
 void TForm1::FormCreate()
@@ -96,7 +152,7 @@ void TForm1::carryOut(const Command &command, const QString &nodeText)
 void TForm1::showLesson(const QString &nodeText)
 {
     const QString relativePath = lessonRelativePath(nodeText);
-    if (QFileInfo::exists(appRelativePath(relativePath)))
+    if (appFileExists(relativePath))
         NavigateLocalPage(relativePath);
     else
         ui->WebBrowser1->showHtml(missingLessonPage(nodeText, appRelativePath(relativePath)));

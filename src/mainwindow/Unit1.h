@@ -24,7 +24,11 @@ public:
     // Shows a page given relative to the program's folder, as "data\联系我们.htm".
     void NavigateLocalPage(const QString &relativePath);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    void addIconSizes();
     void FormCreate();
     void TreeView1Click();
     // nodeText: the tree entry's text, which names a lesson.

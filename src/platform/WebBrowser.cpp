@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -81,6 +83,14 @@ bool WebBrowser::eventFilter(QObject *watched, QEvent *event)
     if (watched == view && event->type() == QEvent::ChildAdded) {
         if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
             child->installEventFilter(this);
+    } else if (watched == view && event->type() == QEvent::ChildPolished) {
+        // The page's widget draws through a hidden window of its own, which screen
+        // readers would list beside the program's window as "Offscreen". Never shown,
+        // it may as well be a popup, which they leave out.
+        if (auto *pageWidget = qobject_cast<QQuickWidget *>(static_cast<QChildEvent *>(event)->child())) {
+            QQuickWindow *hidden = pageWidget->quickWindow();
+            hidden->setFlags((hidden->flags() & ~Qt::WindowType_Mask) | Qt::Popup);
+        }
     } else if (event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
@@ -137,7 +147,11 @@ void WebBrowser::print()
 
 void WebBrowser::Navigate(const QString &address)
 {
-    const QUrl url = urlFor(address);
+    Navigate(urlFor(address));
+}
+
+void WebBrowser::Navigate(const QUrl &url)
+{
     showInView();
     page->load(url);
 }

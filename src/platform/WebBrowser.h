@@ -7,6 +7,7 @@ class BrowserPage;
 class DownloadPrompt;
 class FindBar;
 class QPrinter;
+class QUrl;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -30,6 +31,8 @@ public:
     // An absolute local path or a web address; returns at once. An address that
     // makes no valid URL raises CourseError.
     void Navigate(const QString &address);
+    // A URL made already, as a local file's whose folder name is not text.
+    void Navigate(const QUrl &url);
 
     // Shows a page built in memory.
     void showHtml(const QString &html);

@@ -3,9 +3,10 @@
 #include <QPainter>
 
 ClickableImage::ClickableImage(QWidget *parent)
-    : QAbstractButton(parent)
+    : SkinButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QSize ClickableImage::sizeHint() const
@@ -17,4 +18,5 @@ void ClickableImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     icon().paint(&painter, rect());
+    paintFocus(painter, rect().adjusted(2, 2, -2, -2));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "skin/SkinButton.h"
 
-// A picture that acts on a click: its icon is drawn over the whole widget.
-class ClickableImage : public QAbstractButton
+// A picture that acts on a click, or on Tab and Enter: its icon is drawn over the whole widget.
+class ClickableImage : public SkinButton
 {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,8 @@ CourseTree::CourseTree(QWidget *parent)
     // One font and one picture size for every node: the first row's height serves all,
     // instead of every row being measured when the tree is laid out.
     setUniformRowHeights(true);
+    // A double click is one click, as in the classic control: it does not toggle the node once more.
+    setExpandsOnDoubleClick(false);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CourseTree::expandSingle);
 }
 
@@ -76,6 +79,12 @@ void CourseTree::expandSingle()
     if (selected)
         selected->setExpanded(true);
     previousSelection = selected;
+}
+
+void CourseTree::reopenSelected()
+{
+    if (QTreeWidgetItem *selected = selectedNode())
+        selected->setExpanded(true);
 }
 
 void CourseTree::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -131,14 +140,49 @@ void CourseTree::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    const QPoint position = event->position().toPoint();
+    pressedIndex = indexAt(position);
+    // On the node itself, not on its +/- box, which opens and closes it on its own.
+    const bool onSelectedNode = selectedNode() && pressedIndex == indexFromItem(selectedNode())
+                                && position.x() >= visualRect(pressedIndex).left();
     QTreeWidget::mousePressEvent(event);
+    if (onSelectedNode)
+        reopenSelected();
 }
 
 void CourseTree::mouseReleaseEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit leftClicked();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (std::exchange(releaseEndsDoubleClick, false))
+        return;
+    emit treeClicked();
+}
+
+void CourseTree::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    // On another node than the first click, Qt takes it for a new press (through
+    // mousePressEvent), and its release is a click of its own.
+    const QPersistentModelIndex firstClick = pressedIndex;
+    QTreeWidget::mouseDoubleClickEvent(event);
+    releaseEndsDoubleClick = pressedIndex == firstClick;
+}
+
+void CourseTree::keyPressEvent(QKeyEvent *event)
+{
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                           || (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier);
+    if (!activates || !selectedNode()) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    reopenSelected();
+    emit treeClicked();
 }
 
 bool CourseTree::viewportEvent(QEvent *event)

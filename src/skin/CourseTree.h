@@ -3,8 +3,10 @@
 #include <QTreeWidget>
 
 // The course tree as the classic tree control behaves: dotted lines and +/- boxes,
-// single-expand selection, no highlight while unfocused, tooltips for texts that do
-// not fit, a right click that selects nothing, and a signal after every left click.
+// single-expand selection (a click on the selected, collapsed node opens it again),
+// no highlight while unfocused, tooltips for texts that do not fit, a right click
+// that selects nothing, and one click signal for every left click, double clicks
+// included, and for Enter or Space on the selected node.
 class CourseTree : public QTreeWidget
 {
     Q_OBJECT
@@ -19,20 +21,29 @@ public:
     QTreeWidgetItem *selectedNode() const;
 
 signals:
-    // After every left click anywhere in the tree, whether or not it changed the selection.
-    void leftClicked();
+    // After every left click anywhere in the tree, whether or not it changed the
+    // selection; once for a double click. Also after Enter or Space on the selected
+    // node; moving the selection with the keyboard is no click.
+    void treeClicked();
 
 protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void expandSingle();
+    // The selected node opens again when clicked while collapsed.
+    void reopenSelected();
 
     QTreeWidgetItem *previousSelection = nullptr;
+    QPersistentModelIndex pressedIndex;
+    // The release that ends a double click is no second click.
+    bool releaseEndsDoubleClick = false;
 };

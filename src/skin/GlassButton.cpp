@@ -10,7 +10,7 @@ constexpr qreal cornerRadius = 6;
 } // namespace
 
 GlassButton::GlassButton(QWidget *parent)
-    : QAbstractButton(parent)
+    : SkinButton(parent)
 {
     setAttribute(Qt::WA_Hover);
 }
@@ -55,10 +55,5 @@ void GlassButton::paintEvent(QPaintEvent *)
     const QRect captionArea(0, glyphArea.bottom() + 1 + glyphToCaption, width(), captionHeight);
     painter.drawText(captionArea, Qt::AlignHCenter | Qt::AlignTop, text());
 
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(4, 4, -5, -5));
-    }
+    paintFocus(painter, rect().adjusted(4, 4, -4, -4));
 }

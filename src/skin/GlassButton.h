@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "skin/SkinButton.h"
 
 // A toolbar button in the blue-glass look: a rounded face, white with a grey rim
 // when idle and light blue under the mouse or pressed, with its glyph centred above
 // its caption. Font and cursor come from the window's description.
-class GlassButton : public QAbstractButton
+class GlassButton : public SkinButton
 {
     Q_OBJECT
 

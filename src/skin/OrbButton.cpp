@@ -1,14 +1,59 @@
 #include "skin/OrbButton.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QPainter>
 
 OrbButton::OrbButton(QWidget *parent)
-    : QAbstractButton(parent)
+    : SkinButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this, &OrbButton::carryOut);
+    nameAfterCommand();
+}
+
+void OrbButton::setCommand(Command command)
+{
+    orbCommand = command;
+    nameAfterCommand();
+}
+
+void OrbButton::nameAfterCommand()
+{
+    switch (orbCommand) {
+    case ControlBox:
+        setAccessibleName(tr("控制菜单"));
+        break;
+    case Close:
+        setAccessibleName(tr("关闭"));
+        break;
+    case Maximize:
+        setAccessibleName(window()->isMaximized() ? tr("还原") : tr("最大化"));
+        break;
+    case Minimize:
+        setAccessibleName(tr("最小化"));
+        break;
+    }
+}
+
+bool OrbButton::event(QEvent *event)
+{
+    // The window this orb acts on is known once it is placed in it.
+    if ((event->type() == QEvent::ParentChange || event->type() == QEvent::Polish) && window() != this) {
+        window()->removeEventFilter(this);
+        window()->installEventFilter(this);
+        nameAfterCommand();
+    }
+    return SkinButton::event(event);
+}
+
+bool OrbButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::WindowStateChange)
+        nameAfterCommand();
+    return SkinButton::eventFilter(watched, event);
 }
 
 QSize OrbButton::sizeHint() const
@@ -29,6 +74,7 @@ void OrbButton::paintEvent(QPaintEvent *)
     const QIcon::Mode mode = isDown() ? QIcon::Selected : underMouse() ? QIcon::Active : QIcon::Normal;
     QPainter painter(this);
     icon().paint(&painter, rect(), Qt::AlignCenter, mode);
+    paintFocus(painter, rect());
 }
 
 void OrbButton::carryOut()

@@ -6,7 +6,13 @@
 #include <QWindowStateChangeEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+
+namespace {
+// How long a window manager has to maximise the window itself; they answer within milliseconds.
+constexpr int windowManagerGraceMs = 250;
+} // namespace
 
 SkinPanel::SkinPanel(QWidget *parent)
     : QWidget(parent)
@@ -43,8 +49,10 @@ void SkinPanel::coverParent()
 
 void SkinPanel::fitWindowToState(Qt::WindowStates oldState)
 {
-    // A frameless window is sized by its skin: not every window manager maximises
-    // one, and without a window manager nothing would.
+    // A frameless window is sized by its skin where nobody else does it: not every
+    // window manager maximises one, and without a window manager nothing would. One
+    // that does keeps the window's maximised state only when left to do it alone, so
+    // a shown window is given a moment first.
     QWidget *window = parentWidget();
     const QRect screenArea = window->screen()->availableGeometry();
     if (window->isMaximized()) {
@@ -54,10 +62,21 @@ void SkinPanel::fitWindowToState(Qt::WindowStates oldState)
             if (!window->isVisible()) // first shown maximised: restoring puts it in the middle
                 normalBounds.moveCenter(screenArea.center());
         }
-        placeWindow(screenArea);
+        if (window->isVisible())
+            QTimer::singleShot(windowManagerGraceMs, this, &SkinPanel::coverScreenIfStillMaximized);
+        else
+            window->setGeometry(screenArea);
     } else if ((oldState & Qt::WindowMaximized) && !window->isMinimized() && normalBounds.isValid()) {
         placeWindow(normalBounds);
     }
+}
+
+void SkinPanel::coverScreenIfStillMaximized()
+{
+    QWidget *window = parentWidget();
+    const QRect screenArea = window->screen()->availableGeometry();
+    if (window->isMaximized() && window->geometry() != screenArea)
+        placeWindow(screenArea);
 }
 
 void SkinPanel::placeWindow(const QRect &bounds)

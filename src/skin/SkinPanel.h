@@ -31,6 +31,7 @@ protected:
 private:
     void coverParent();
     void fitWindowToState(Qt::WindowStates oldState);
+    void coverScreenIfStillMaximized();
     void placeWindow(const QRect &bounds);
 
     Anchors anchors;

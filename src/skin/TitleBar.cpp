@@ -2,6 +2,7 @@
 
 #include "skin/OrbButton.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -56,19 +57,35 @@ void TitleBar::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || window()->isMaximized())
         return;
-    QWindow *handle = window()->windowHandle();
-    draggingByHand = !(handle && handle->startSystemMove());
-    grabOffset = event->globalPosition().toPoint() - window()->pos();
+    pressedAt = event->globalPosition().toPoint();
+    grabOffset = pressedAt - window()->pos();
+    pressed = true;
 }
 
 void TitleBar::mouseMoveEvent(QMouseEvent *event)
 {
-    if (draggingByHand && (event->buttons() & Qt::LeftButton))
-        window()->move(event->globalPosition().toPoint() - grabOffset);
+    if (!pressed || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = event->globalPosition().toPoint();
+    if (draggingByHand) {
+        window()->move(at - grabOffset);
+        return;
+    }
+    // Handed to the window manager only once the mouse really moves: from the press
+    // on, it would keep the second click of a double click to itself.
+    if ((at - pressedAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    QWindow *handle = window()->windowHandle();
+    draggingByHand = !(handle && handle->startSystemMove());
+    if (draggingByHand)
+        window()->move(at - grabOffset);
+    else
+        pressed = false;
 }
 
 void TitleBar::mouseReleaseEvent(QMouseEvent *)
 {
+    pressed = false;
     draggingByHand = false;
 }
 

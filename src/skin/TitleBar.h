@@ -34,7 +34,9 @@ protected:
 
 private:
     QIcon left, client, right;
+    bool pressed = false;
     // Set while the window is moved by hand, where the window manager cannot move it.
     bool draggingByHand = false;
+    QPoint pressedAt;
     QPoint grabOffset;
 };
