@@ -29,7 +29,8 @@ int main(int argc, char *argv[])
         handBackOpenGLSwitch();
     drawInSoftwareWhereOpenGLIsEmulated(); // the program's choice of drawing, so that both draw alike
 
-    const auto profile = newOffTheRecordProfile(); // before the window: it outlives the pages
+    const QString data = QCoreApplication::applicationDirPath() + QStringLiteral("/data/");
+    const auto profile = newOffTheRecordProfile(data); // before the window: it outlives the pages
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,7 +40,6 @@ int main(int argc, char *argv[])
     auto *counter = new QWebEnginePage(profile.get(), view);
     counter->load(QUrl(QStringLiteral("http://127.0.0.1:%1/count/softcount/?教师资格#综合素质(幼儿园)").arg(counterPort)));
 
-    const QString data = QCoreApplication::applicationDirPath() + QStringLiteral("/data/");
     const QUrl startPage = QUrl::fromLocalFile(data + QStringLiteral("课程资料.htm"));
     const QUrl contactPage = QUrl::fromLocalFile(data + QStringLiteral("联系我们.htm"));
     view->load(startPage);

@@ -26,7 +26,8 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
 {
     ui->setupUi(this);
 
-    browserProfile = newOffTheRecordProfile();
+    // Course pages reach the data folder and nothing else of the disk.
+    browserProfile = newOffTheRecordProfile(appRelativePath(QStringLiteral("data")));
     ui->WebBrowser1->openPage(browserProfile.get());
     ui->webcount->openPage(browserProfile.get());
     new ApplicationEvents(ui->WebBrowser1, this);
@@ -56,6 +57,8 @@ void TForm1::FormCreate()
 {
     NavigateLocalPage(startPage.toString());
     ui->webcount->setSilent(true);
+    // Its one request is the count: nothing the page would do is needed.
+    ui->webcount->makeInert();
     ui->webcount->Navigate(addresses.CounterServiceUrl + counterAddress.toString());
     for (int position = 0; position < expandedPositions; ++position)
         ui->TreeView1->nodeAtPosition(position)->setExpanded(true);

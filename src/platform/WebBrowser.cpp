@@ -5,6 +5,8 @@
 #include "platform/CrashRecovery.h"
 #include "platform/DownloadPrompt.h"
 #include "platform/FindBar.h"
+#include "platform/PageDialogs.h"
+#include "platform/UserActivation.h"
 #include "platform/ZoomSteps.h"
 
 #include <QChildEvent>
@@ -14,6 +16,7 @@
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWheelEvent>
 
@@ -53,9 +56,16 @@ void WebBrowser::openPage(QWebEngineProfile *profile)
 
 void WebBrowser::equipForReading()
 {
-    new DownloadPrompt(page->profile(), page, this);
+    activation = new UserActivation(this);
+    page->attend(activation, new PageDialogs(page, activation, this));
+    // Lessons may embed pictures, media and players from the publisher's server.
+    page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    new DownloadPrompt(page->profile(), page, activation, this);
     new CrashRecovery(page);
-    connect(page, &QWebEnginePage::printRequested, this, &WebBrowser::print);
+    connect(page, &QWebEnginePage::printRequested, this, [this] {
+        if (activation->takeForAction())
+            print();
+    });
 
     const struct
     {
@@ -78,6 +88,8 @@ void WebBrowser::equipForReading()
 
 bool WebBrowser::eventFilter(QObject *watched, QEvent *event)
 {
+    if (activation)
+        activation->noteInput(event);
     if (watched == view && event->type() == QEvent::ChildAdded) {
         if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
             child->installEventFilter(this);
@@ -126,25 +138,34 @@ void WebBrowser::print()
     if (printer)
         return;
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), window());
-    if (dialog.exec() != QDialog::Accepted) {
-        printer.reset();
-        return;
-    }
-    connect(view, &QWebEngineView::printFinished, this, [this] { printer.reset(); }, Qt::SingleShotConnection);
-    view->print(printer.get());
+    // Not modal: the window stays usable while the dialog is open.
+    auto *dialog = new QPrintDialog(printer.get(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this](int result) {
+        if (result != QDialog::Accepted) {
+            printer.reset();
+            return;
+        }
+        connect(view, &QWebEngineView::printFinished, this, [this] { printer.reset(); }, Qt::SingleShotConnection);
+        view->print(printer.get());
+    });
+    dialog->show();
 }
 
 void WebBrowser::Navigate(const QString &address)
 {
     const QUrl url = urlFor(address);
     showInView();
+    if (activation)
+        activation->programNavigated(url);
     page->load(url);
 }
 
 void WebBrowser::showHtml(const QString &html)
 {
     showInView();
+    if (activation)
+        activation->programNavigated({});
     page->setHtml(html);
 }
 
@@ -155,6 +176,8 @@ void WebBrowser::showInView()
     if (view || page->isSilent())
         return;
     view = new QWebEngineView(this);
+    // No menu of the engine's own, by any route: mouse, Menu key, Shift+F10.
+    view->setContextMenuPolicy(Qt::PreventContextMenu);
     layout()->addWidget(view);
     setFocusProxy(view);
     // The engine puts the widget that takes the page's input inside the view.
@@ -172,4 +195,9 @@ bool WebBrowser::Silent() const
 void WebBrowser::setSilent(bool silent)
 {
     page->setSilent(silent);
+}
+
+void WebBrowser::makeInert()
+{
+    page->makeInert();
 }

@@ -9,6 +9,7 @@ class FindBar;
 class QPrinter;
 class QWebEngineProfile;
 class QWebEngineView;
+class UserActivation;
 
 // The embedded browser as the window uses it: navigate to a local file or a web
 // address, stay silent, and host the widgets that receive the page's input (all of
@@ -37,6 +38,9 @@ public:
     bool Silent() const;
     void setSilent(bool silent);
 
+    // The page runs no script and loads nothing besides its own address.
+    void makeInert();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -51,6 +55,7 @@ private:
 
     QWebEngineView *view = nullptr; // made for the first page shown
     BrowserPage *page = nullptr;
+    UserActivation *activation = nullptr; // what the reader does in the view
     FindBar *findBar = nullptr;
     std::unique_ptr<QPrinter> printer; // while a print job runs
 };

@@ -1,0 +1,63 @@
+#include "platform/PageDialogs.h"
+
+#include "platform/UserActivation.h"
+
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWebEnginePage>
+
+PageDialogs::PageDialogs(QWebEnginePage *ownPage, UserActivation *userActivation, QWidget *paneWidget)
+    : QObject(paneWidget)
+    , page(ownPage)
+    , activation(userActivation)
+    , pane(paneWidget)
+{
+}
+
+void PageDialogs::alert(const QString &message)
+{
+    if (activation->takeForDialog())
+        answer(new QMessageBox(QMessageBox::Information, page->title(), message, QMessageBox::Ok, pane));
+}
+
+bool PageDialogs::confirm(const QString &message)
+{
+    return activation->takeForDialog()
+           && answer(new QMessageBox(QMessageBox::Question, page->title(), message,
+                                     QMessageBox::Ok | QMessageBox::Cancel, pane))
+                  == QMessageBox::Ok;
+}
+
+bool PageDialogs::prompt(const QString &message, const QString &defaultValue, QString *result)
+{
+    if (!activation->takeForDialog())
+        return false;
+    auto *dialog = new QInputDialog(pane);
+    dialog->setWindowTitle(page->title());
+    dialog->setLabelText(message);
+    dialog->setTextValue(defaultValue);
+    QPointer<QInputDialog> asked(dialog);
+    const bool accepted = answer(dialog) == QDialog::Accepted;
+    if (accepted && asked)
+        *result = asked->textValue();
+    return accepted;
+}
+
+int PageDialogs::answer(QDialog *dialog)
+{
+    // The engine waits for the answer inside this call; a loop of our own keeps the
+    // program running meanwhile, and it ends with the program too.
+    QPointer<QDialog> shown(dialog);
+    dialog->setWindowModality(Qt::NonModal);
+    QEventLoop waiting;
+    connect(dialog, &QDialog::finished, &waiting, [&waiting](int result) { waiting.exit(result); });
+    // A page left behind takes its question along.
+    connect(page, &QWebEnginePage::loadStarted, dialog, &QDialog::reject);
+    dialog->show();
+    const int result = waiting.exec();
+    if (shown)
+        shown->deleteLater();
+    return result;
+}

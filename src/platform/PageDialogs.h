@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class QDialog;
+class QWebEnginePage;
+class QWidget;
+class UserActivation;
+
+// The questions a page's script asks (alert, confirm, prompt). Each is a window of
+// its own that leaves the main window usable: the tree, the buttons and the close
+// orb go on working while it waits. A page gets one dialog per act of the reader
+// (see UserActivation); the ones it asks for beyond that are answered at once, as
+// if dismissed, so no page can put up one dialog after another.
+class PageDialogs : public QObject
+{
+    Q_OBJECT
+
+public:
+    PageDialogs(QWebEnginePage *page, UserActivation *activation, QWidget *pane);
+
+    void alert(const QString &message);
+    bool confirm(const QString &message);
+    bool prompt(const QString &message, const QString &defaultValue, QString *result);
+
+private:
+    // Shows the dialog and waits for its result while the program runs on; 0 when
+    // the program ends meanwhile.
+    int answer(QDialog *dialog);
+
+    QWebEnginePage *page;
+    UserActivation *activation;
+    QWidget *pane;
+};

@@ -1,0 +1,57 @@
+#include "platform/UserActivation.h"
+
+#include <QEvent>
+
+UserActivation::UserActivation(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void UserActivation::noteInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+        inputSinceLastAct = true;
+        dialogAllowed = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void UserActivation::programNavigated(const QUrl &url)
+{
+    dialogAllowed = true;
+    navigated = url;
+}
+
+bool UserActivation::takeForDialog()
+{
+    const bool allowed = dialogAllowed;
+    useUp();
+    return allowed;
+}
+
+bool UserActivation::takeForAction()
+{
+    const bool allowed = inputSinceLastAct;
+    useUp();
+    return allowed;
+}
+
+bool UserActivation::takeForDownload(const QUrl &url)
+{
+    const bool allowed = inputSinceLastAct || (!navigated.isEmpty() && url == navigated);
+    useUp();
+    return allowed;
+}
+
+void UserActivation::useUp()
+{
+    inputSinceLastAct = false;
+    dialogAllowed = false;
+    navigated.clear();
+}
