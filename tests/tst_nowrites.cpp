@@ -2,33 +2,15 @@
 // under the user's home or XDG folders.
 #include "mainwindow/Unit1.h"
 #include "platform/WebBrowser.h"
+#include "support/FilesBelow.h"
 #include "support/LoopbackServer.h"
 #include "support/TestEnvironment.h"
 #include "support/WebWait.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QStringList filesBelow(const QString &folder)
-{
-    QStringList found;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        // The graphics driver's own shader cache is not the program's doing.
-        if (!path.contains(u"mesa_shader_cache"_s))
-            found.append(path.mid(folder.size()));
-    }
-    return found;
-}
-
-} // namespace
 
 class NoWritesTest : public QObject
 {

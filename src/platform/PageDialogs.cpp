@@ -16,6 +16,11 @@ PageDialogs::PageDialogs(QWebEnginePage *ownPage, UserActivation *userActivation
 {
 }
 
+void PageDialogs::dismiss()
+{
+    emit dismissed();
+}
+
 void PageDialogs::alert(const QString &message)
 {
     if (activation->takeForDialog())
@@ -53,8 +58,7 @@ int PageDialogs::answer(QDialog *dialog)
     dialog->setWindowModality(Qt::NonModal);
     QEventLoop waiting;
     connect(dialog, &QDialog::finished, &waiting, [&waiting](int result) { waiting.exit(result); });
-    // A page left behind takes its question along.
-    connect(page, &QWebEnginePage::loadStarted, dialog, &QDialog::reject);
+    connect(this, &PageDialogs::dismissed, dialog, &QDialog::reject);
     dialog->show();
     const int result = waiting.exec();
     if (shown)

@@ -23,6 +23,13 @@ public:
     bool confirm(const QString &message);
     bool prompt(const QString &message, const QString &defaultValue, QString *result);
 
+    // The reader leaves the page: its open question goes with it. The page waits for
+    // the answer, so it could not be left before.
+    void dismiss();
+
+signals:
+    void dismissed();
+
 private:
     // Shows the dialog and waits for its result while the program runs on; 0 when
     // the program ends meanwhile.

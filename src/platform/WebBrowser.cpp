@@ -57,7 +57,8 @@ void WebBrowser::openPage(QWebEngineProfile *profile)
 void WebBrowser::equipForReading()
 {
     activation = new UserActivation(this);
-    page->attend(activation, new PageDialogs(page, activation, this));
+    dialogs = new PageDialogs(page, activation, this);
+    page->attend(activation, dialogs);
     // Lessons may embed pictures, media and players from the publisher's server.
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     new DownloadPrompt(page->profile(), page, activation, this);
@@ -156,17 +157,23 @@ void WebBrowser::Navigate(const QString &address)
 {
     const QUrl url = urlFor(address);
     showInView();
-    if (activation)
-        activation->programNavigated(url);
+    leaveForProgram(url);
     page->load(url);
 }
 
 void WebBrowser::showHtml(const QString &html)
 {
     showInView();
-    if (activation)
-        activation->programNavigated({});
+    leaveForProgram({});
     page->setHtml(html);
+}
+
+void WebBrowser::leaveForProgram(const QUrl &url)
+{
+    if (!activation)
+        return;
+    dialogs->dismiss();
+    activation->programNavigated(url);
 }
 
 void WebBrowser::showInView()

@@ -9,6 +9,7 @@ class FindBar;
 class QPrinter;
 class QWebEngineProfile;
 class QWebEngineView;
+class PageDialogs;
 class UserActivation;
 
 // The embedded browser as the window uses it: navigate to a local file or a web
@@ -47,6 +48,8 @@ protected:
 
 private:
     void showInView();
+    // The program shows another page on the reader's behalf.
+    void leaveForProgram(const QUrl &url);
     void equipForReading();
     FindBar *finder();
     void placeFindBar();
@@ -56,6 +59,7 @@ private:
     QWebEngineView *view = nullptr; // made for the first page shown
     BrowserPage *page = nullptr;
     UserActivation *activation = nullptr; // what the reader does in the view
+    PageDialogs *dialogs = nullptr;
     FindBar *findBar = nullptr;
     std::unique_ptr<QPrinter> printer; // while a print job runs
 };
