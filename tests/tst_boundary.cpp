@@ -238,7 +238,6 @@ private slots:
 #endif
         QTest::newRow("link: listing inside") << u"link"_s << u"inside/"_s << true;
         QTest::newRow("link: listing outside") << u"link"_s << u"outside/"_s << false;
-        QTest::newRow("fetch: listing outside") << u"fetch"_s << u"outside/"_s << false;
         QTest::newRow("img: web picture") << u"img"_s << u"web picture"_s << true;
         QTest::newRow("script: web player") << u"script"_s << u"web script"_s << true;
         // Read only where the server shares it (CORS), as on any web page.

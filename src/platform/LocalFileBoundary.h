@@ -6,7 +6,7 @@
 // Keeps every page made with the profile inside one folder of the disk: a file://
 // request is let through only when the file it names, with symbolic links and ".."
 // resolved, lies inside that folder. Requests of every other scheme pass untouched.
-// The engine may call it from another thread: nothing here changes after construction.
+// The folder is resolved once, when the profile is made.
 class LocalFileBoundary : public QWebEngineUrlRequestInterceptor
 {
     Q_OBJECT

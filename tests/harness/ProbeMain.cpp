@@ -50,7 +50,9 @@ void closeOnceADialogIsUp(TForm1 &window)
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<QDialog *>(widget) && widget->isVisible()) {
                 poll->stop();
-                QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("closeButton")), Qt::LeftButton);
+                // Through the window, as the system hands over a click: a modal dialog would hold it.
+                const QWidget *orb = window.findChild<QWidget *>(QStringLiteral("closeButton"));
+                QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, orb->mapTo(&window, orb->rect().center()));
                 return;
             }
         }
