@@ -3,10 +3,16 @@
 #include "platform/UserActivation.h"
 
 #include <QEventLoop>
+#include <QAbstractButton>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWebEnginePage>
+
+namespace {
+const QString okText = QStringLiteral("确定");
+const QString cancelText = QStringLiteral("取消");
+} // namespace
 
 PageDialogs::PageDialogs(QWebEnginePage *ownPage, UserActivation *userActivation, QWidget *paneWidget)
     : QObject(paneWidget)
@@ -24,14 +30,13 @@ void PageDialogs::dismiss()
 void PageDialogs::alert(const QString &message)
 {
     if (activation->takeForDialog())
-        answer(new QMessageBox(QMessageBox::Information, page->title(), message, QMessageBox::Ok, pane));
+        answer(messageBox(QMessageBox::Information, message, QMessageBox::Ok));
 }
 
 bool PageDialogs::confirm(const QString &message)
 {
     return activation->takeForDialog()
-           && answer(new QMessageBox(QMessageBox::Question, page->title(), message,
-                                     QMessageBox::Ok | QMessageBox::Cancel, pane))
+           && answer(messageBox(QMessageBox::Question, message, QMessageBox::Ok | QMessageBox::Cancel))
                   == QMessageBox::Ok;
 }
 
@@ -43,11 +48,23 @@ bool PageDialogs::prompt(const QString &message, const QString &defaultValue, QS
     dialog->setWindowTitle(page->title());
     dialog->setLabelText(message);
     dialog->setTextValue(defaultValue);
+    dialog->setOkButtonText(okText);
+    dialog->setCancelButtonText(cancelText);
     QPointer<QInputDialog> asked(dialog);
     const bool accepted = answer(dialog) == QDialog::Accepted;
     if (accepted && asked)
         *result = asked->textValue();
     return accepted;
+}
+
+QMessageBox *PageDialogs::messageBox(QMessageBox::Icon icon, const QString &message,
+                                     QMessageBox::StandardButtons buttons)
+{
+    auto *box = new QMessageBox(icon, page->title(), message, buttons, pane);
+    box->button(QMessageBox::Ok)->setText(okText);
+    if (buttons & QMessageBox::Cancel)
+        box->button(QMessageBox::Cancel)->setText(cancelText);
+    return box;
 }
 
 int PageDialogs::answer(QDialog *dialog)

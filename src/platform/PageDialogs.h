@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 
 class QDialog;
@@ -31,6 +32,7 @@ signals:
     void dismissed();
 
 private:
+    QMessageBox *messageBox(QMessageBox::Icon icon, const QString &message, QMessageBox::StandardButtons buttons);
     // Shows the dialog and waits for its result while the program runs on; 0 when
     // the program ends meanwhile.
     int answer(QDialog *dialog);

@@ -31,21 +31,24 @@ void UserActivation::programNavigated(const QUrl &url)
 bool UserActivation::takeForDialog()
 {
     const bool allowed = dialogAllowed;
-    useUp();
+    if (allowed)
+        useUp();
     return allowed;
 }
 
 bool UserActivation::takeForAction()
 {
     const bool allowed = inputSinceLastAct;
-    useUp();
+    if (allowed)
+        useUp();
     return allowed;
 }
 
 bool UserActivation::takeForDownload(const QUrl &url)
 {
     const bool allowed = inputSinceLastAct || (!navigated.isEmpty() && url == navigated);
-    useUp();
+    if (allowed)
+        useUp();
     return allowed;
 }
 

@@ -22,7 +22,7 @@ public:
     // page may raise one dialog, and a download of exactly this address is the reader's.
     void programNavigated(const QUrl &url);
 
-    // Each of these uses up what it relies on.
+    // Each of these, when it allows, uses up what the reader has done so far.
     bool takeForDialog();
     bool takeForAction(); // printing, opening the default browser
     bool takeForDownload(const QUrl &url);
