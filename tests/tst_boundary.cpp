@@ -327,6 +327,22 @@ private slots:
         QCOMPARE(answerer.answered, 3);
     }
 
+    // A script that asks in an endless loop does not keep the reader on its page.
+    void pageStuckAskingCanBeLeft()
+    {
+        DialogAnswerer<QDialog> answerer([](QDialog *dialog) { dialog->accept(); });
+        showPage(u"stuck.html"_s, "<html><body><script>onload = () => setTimeout(() => {"
+                                  " while (true) alert('again'); }, 0);</script></body></html>");
+        QTRY_COMPARE(answerer.answered, 1);
+        auto *tree = window->findChild<CourseTree *>(u"TreeView1"_s);
+        clickNode(tree, nodeByPath(tree, {u"联系我们"_s}));
+        QTRY_COMPARE_WITH_TIMEOUT(pane->url(),
+                                  QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u"/data/联系我们.htm"_s),
+                                  15000);
+        QTRY_COMPARE(pane->title(), u"联系我们"_s);
+        QCOMPARE(answerer.answered, 1);
+    }
+
     // Leaving is never asked about.
     void pageCannotHoldTheReader()
     {

@@ -27,22 +27,36 @@ void PageDialogs::dismiss()
     emit dismissed();
 }
 
+bool PageDialogs::takeAskedInVain()
+{
+    const bool asked = askedInVain && !open;
+    askedInVain = false;
+    return asked;
+}
+
+bool PageDialogs::allowed()
+{
+    const bool allowed = activation->takeForDialog();
+    askedInVain = askedInVain || !allowed;
+    return allowed;
+}
+
 void PageDialogs::alert(const QString &message)
 {
-    if (activation->takeForDialog())
+    if (allowed())
         answer(messageBox(QMessageBox::Information, message, QMessageBox::Ok));
 }
 
 bool PageDialogs::confirm(const QString &message)
 {
-    return activation->takeForDialog()
+    return allowed()
            && answer(messageBox(QMessageBox::Question, message, QMessageBox::Ok | QMessageBox::Cancel))
                   == QMessageBox::Ok;
 }
 
 bool PageDialogs::prompt(const QString &message, const QString &defaultValue, QString *result)
 {
-    if (!activation->takeForDialog())
+    if (!allowed())
         return false;
     auto *dialog = new QInputDialog(pane);
     dialog->setWindowTitle(page->title());
@@ -77,7 +91,9 @@ int PageDialogs::answer(QDialog *dialog)
     connect(dialog, &QDialog::finished, &waiting, [&waiting](int result) { waiting.exit(result); });
     connect(this, &PageDialogs::dismissed, dialog, &QDialog::reject);
     dialog->show();
+    open = true;
     const int result = waiting.exec();
+    open = false;
     if (shown)
         shown->deleteLater();
     return result;

@@ -28,10 +28,16 @@ public:
     // the answer, so it could not be left before.
     void dismiss();
 
+    // Whether the page asked for dialogs it did not get since the last call, with none
+    // open now: its script may be caught in a loop of them.
+    bool takeAskedInVain();
+
 signals:
     void dismissed();
 
 private:
+    // Whether the reader's acts allow one more dialog; notes it when not.
+    bool allowed();
     QMessageBox *messageBox(QMessageBox::Icon icon, const QString &message, QMessageBox::StandardButtons buttons);
     // Shows the dialog and waits for its result while the program runs on; 0 when
     // the program ends meanwhile.
@@ -40,4 +46,6 @@ private:
     QWebEnginePage *page;
     UserActivation *activation;
     QWidget *pane;
+    bool askedInVain = false;
+    bool open = false;
 };

@@ -22,10 +22,18 @@ void UserActivation::noteInput(const QEvent *event)
     }
 }
 
-void UserActivation::programNavigated(const QUrl &url)
+void UserActivation::programNavigated(const QUrl &url, bool alreadyShown)
 {
-    dialogAllowed = true;
+    useUp();
+    dialogAllowed = alreadyShown;
+    dialogOnArrival = !alreadyShown;
     navigated = url;
+}
+
+void UserActivation::pageArrived()
+{
+    dialogAllowed = dialogAllowed || dialogOnArrival;
+    dialogOnArrival = false;
 }
 
 bool UserActivation::takeForDialog()

@@ -18,9 +18,12 @@ public:
 
     // Called with every event that reaches the page's widgets.
     void noteInput(const QEvent *event);
-    // The program showed a page on the reader's behalf (a tree entry, a button): that
-    // page may raise one dialog, and a download of exactly this address is the reader's.
-    void programNavigated(const QUrl &url);
+    // The program shows a page on the reader's behalf (a tree entry, a button): that
+    // page may raise one dialog once it is in, and a download of exactly this address is
+    // the reader's. The page left behind gets nothing of it.
+    void programNavigated(const QUrl &url, bool alreadyShown);
+    // A new page is in.
+    void pageArrived();
 
     // Each of these, when it allows, uses up what the reader has done so far.
     bool takeForDialog();
@@ -32,5 +35,6 @@ private:
 
     bool inputSinceLastAct = false;
     bool dialogAllowed = false;
+    bool dialogOnArrival = false;
     QUrl navigated;
 };

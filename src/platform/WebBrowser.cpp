@@ -59,6 +59,7 @@ void WebBrowser::equipForReading()
     activation = new UserActivation(this);
     dialogs = new PageDialogs(page, activation, this);
     page->attend(activation, dialogs);
+    connect(page, &QWebEnginePage::urlChanged, activation, &UserActivation::pageArrived);
     // Lessons may embed pictures, media and players from the publisher's server.
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     new DownloadPrompt(page->profile(), page, activation, this);
@@ -173,7 +174,14 @@ void WebBrowser::leaveForProgram(const QUrl &url)
     if (!activation)
         return;
     dialogs->dismiss();
-    activation->programNavigated(url);
+    // A script caught in a loop of refused dialogs never lets its page go: the engine
+    // drops that page, which it does only for one not shown, and loads the next afresh.
+    if (dialogs->takeAskedInVain()) {
+        view->hide();
+        page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+        view->show();
+    }
+    activation->programNavigated(url, !url.isEmpty() && url == page->url());
 }
 
 void WebBrowser::showInView()
