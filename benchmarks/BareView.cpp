@@ -18,7 +18,7 @@ QUrl dataPage(const QString &fileName)
 BareView showBareView(const QString &counterPort)
 {
     BareView bare;
-    bare.profile = newOffTheRecordProfile();
+    bare.profile = newOffTheRecordProfile(dataPage(QString()));
     bare.window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(bare.window.get());
     layout->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,7 @@
 #include "support/UrlRecorder.h"
 #include "support/WebWait.h"
 
-#include <QWebEngineProfile>
+#include <QSignalSpy>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
@@ -72,26 +72,46 @@ private slots:
         QVERIFY2(!engineView(counterBrowser), "the silent counter page needs no view");
     }
 
-    void countingPageCannotPutUpWindows()
+    void countingPageIsInert_data()
     {
-        LoopbackServer counter(LoopbackServer::Page, R"(<!DOCTYPE html><html><body>
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("script and subresources") << QByteArray();
+        // The refresh is refused, and the hidden page shows the engine's error instead.
+        QTest::newRow("refresh") << QByteArray(R"(<meta http-equiv="refresh" content="0; url=/refreshed">)");
+    }
+
+    // The page is inert: its script does not run (no dialog, no title of its own) and
+    // nothing it names is loaded, so the count stays one request.
+    void countingPageIsInert()
+    {
+        QFETCH(QByteArray, head);
+        LoopbackServer counter(LoopbackServer::Page, R"(<!DOCTYPE html><html><head><title>counted</title>)" + head + R"(
+            <link rel="stylesheet" href="/style.css"></head><body>
+            <img src="/picture.png"><iframe src="/frame.html"></iframe>
             <input type="file" id="chooser">
             <script>
+            document.title = "ran";
             alert("counted");
-            const confirmed = confirm("again?");
-            const answer = prompt("name?", "x");
+            confirm("again?");
+            prompt("name?", "x");
             document.getElementById("chooser").click();
             navigator.geolocation.getCurrentPosition(() => {}, () => {});
             Notification.requestPermission();
-            document.title = "asked:" + confirmed + ":" + answer;
+            fetch("/fetched");
+            setInterval(() => { location.reload(); }, 100);
             </script></body></html>)");
         ErrorBoxWatcher errorBoxes;
         TForm1 window(loopbackAddresses(counter.port()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWebEnginePage *counterPage = browserPage(window.findChild<QWidget *>(u"webcount"_s));
-        QTRY_COMPARE_WITH_TIMEOUT(counterPage->title(), u"asked:false:null"_s, 15000);
-        QTest::qWait(500);
+        QSignalSpy loaded(counterPage, &QWebEnginePage::loadFinished);
+        QVERIFY(loaded.wait(15000));
+        QTest::qWait(1500);
+        if (head.isEmpty())
+            QCOMPARE(counterPage->title(), u"counted"_s);
+        QCOMPARE(counter.requests(), QList<QByteArray>{counter.requests().value(0)});
+        QVERIFY(counter.requests().value(0).startsWith("/count/softcount/"));
         QCOMPARE(otherWindows(&window), QList<QWidget *>());
         QVERIFY(errorBoxes.boxes().isEmpty());
     }
@@ -136,13 +156,11 @@ private slots:
     {
         LoopbackServer counter;
         RequestOrder order;
-        QWebEngineProfile *profile = nullptr;
         {
-            // The profile is the window's; catch its requests as soon as it exists.
+            // Caught as soon as the pages exist, past the profile's own boundary.
             TForm1 window(loopbackAddresses(counter.port()));
-            profile = engineView(window.findChild<QWidget *>(u"WebBrowser1"_s))->page()->profile();
-            QVERIFY(profile);
-            profile->setUrlRequestInterceptor(&order);
+            for (const char *browser : {"WebBrowser1", "webcount"})
+                browserPage(window.findChild<QWidget *>(QString::fromLatin1(browser)))->setUrlRequestInterceptor(&order);
             QVERIFY(window.findChild<CourseTree *>(u"TreeView1"_s)->nodeAtPosition(1)->isExpanded());
             window.show();
             QVERIFY(counter.waitForRequests(1));

@@ -172,6 +172,33 @@ private slots:
         QTRY_COMPARE(recorded(), QStringList{u"keydown:a"_s});
     }
 
+    void noMenuByAnyRoute_data()
+    {
+        QTest::addColumn<int>("route"); // 0: right double click, else the key with its modifiers
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("right double click") << 0 << 0;
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << 0;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    // The page is asked for its menu and sees the event; the engine shows none.
+    void noMenuByAnyRoute()
+    {
+        QFETCH(int, route);
+        QFETCH(int, modifiers);
+        QWidget *input = inputWidget(pane);
+        if (route == 0) {
+            QTest::mouseDClick(input, Qt::RightButton, {}, QPoint(120, 120));
+            QTRY_VERIFY(recorded().contains(u"mousedown:2"_s));
+        } else {
+            QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(120, 120));
+            QTest::keyClick(input, Qt::Key(route), Qt::KeyboardModifiers(modifiers));
+        }
+        QTRY_VERIFY(recorded().contains(u"contextmenu:"_s));
+        QTest::qWait(500);
+        QVERIFY(!menuIsShown());
+    }
+
     void rightClicksElsewhereAreUntouched()
     {
         QWidget *tree = window->findChild<QAbstractScrollArea *>(u"TreeView1"_s)->viewport();

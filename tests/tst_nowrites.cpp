@@ -3,12 +3,12 @@
 // without a session bus and with a home of its own, whatever ran before it.
 #include "mainwindow/Unit1.h"
 #include "platform/WebBrowser.h"
+#include "support/FilesBelow.h"
 #include "support/LoopbackServer.h"
 #include "support/ProbeRun.h"
 #include "support/TestEnvironment.h"
 #include "support/WebWait.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWebEngineView>
@@ -16,20 +16,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QStringList filesBelow(const QString &folder)
-{
-    QStringList found;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        // The graphics driver's own shader cache is not the program's doing.
-        if (!path.contains(u"mesa_shader_cache"_s))
-            found.append(path.mid(folder.size()));
-    }
-    return found;
-}
 
 // The processes whose environment names this home: the programs a run started,
 // if any outlive it. Only Linux lists them in /proc.

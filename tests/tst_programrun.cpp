@@ -184,6 +184,20 @@ private slots:
         QCOMPARE(run.report.value(u"openGLSwitchLeftSet"_s).toBool(), false);
     }
 
+    // The page waits on its dialog forever; the window does not.
+    void closeOrbEndsTheProgramWhileAPageLoopsAlerts()
+    {
+        QTemporaryDir root;
+        const QString program = installCopy(root, DataFolder::Complete);
+        QFile page(QFileInfo(program).absolutePath() + u"/data/alerts.htm"_s);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><script>while (true) alert('again');</script></body></html>");
+        page.close();
+        const Run run = runProbe(program, {u"--close-during-dialog"_s, u"alerts.htm"_s});
+        QVERIFY(run.ended);
+        QCOMPARE(run.exitCode, 0);
+    }
+
     void exitEntryEndsTheProgramWithCodeZero()
     {
         QTemporaryDir root;

@@ -189,11 +189,17 @@ private slots:
         QVERIFY(QFileInfo(output).size() > 0);
     }
 
+    // On the reader's click only: a script alone does not put up the dialog.
     void pageCanAskToPrint()
     {
         DialogAnswerer<QPrintDialog> cancel([](QPrintDialog *dialog) { dialog->reject(); });
         show(linksPage);
+        QSignalSpy asked(pane->page(), &QWebEnginePage::printRequested);
         pane->page()->runJavaScript(u"window.print()"_s);
+        QVERIFY(asked.wait(10000));
+        QTest::qWait(500);
+        QCOMPARE(cancel.answered, 0);
+        QTest::mouseClick(inputWidget(pane), Qt::LeftButton, {}, centreOf(u"print"_s));
         QTRY_COMPARE(cancel.answered, 1);
     }
 
@@ -259,7 +265,7 @@ private slots:
 
     void pdfFilesAreShownInThePane()
     {
-        QTemporaryDir folder;
+        QTemporaryDir folder(QCoreApplication::applicationDirPath() + u"/data/pdf-XXXXXX"_s);
         const QString paper = folder.filePath(u"真题.pdf"_s);
         {
             QPdfWriter writer(paper);

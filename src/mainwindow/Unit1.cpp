@@ -45,7 +45,8 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
     ui->setupUi(this);
     addIconSizes();
 
-    browserProfile = newOffTheRecordProfile();
+    // Course pages reach the data folder and nothing else of the disk.
+    browserProfile = newOffTheRecordProfile(appFileUrl(QStringLiteral("data")));
     ui->WebBrowser1->openPage(browserProfile.get());
     ui->webcount->openPage(browserProfile.get());
     new ApplicationEvents(ui->WebBrowser1, this);
@@ -112,6 +113,8 @@ void TForm1::FormCreate()
 {
     NavigateLocalPage(startPage.toString());
     ui->webcount->setSilent(true);
+    // Its one request is the count: nothing the page would do is needed.
+    ui->webcount->makeInert();
     ui->webcount->Navigate(addresses.CounterServiceUrl + counterAddress.toString());
     for (int position = 0; position < expandedPositions; ++position)
         ui->TreeView1->nodeAtPosition(position)->setExpanded(true);

@@ -1,22 +1,39 @@
 #include "platform/BrowserPage.h"
 
+#include "platform/FirstRequestOnly.h"
+#include "platform/PageDialogs.h"
 #include "platform/ShellOpen.h"
+#include "platform/UserActivation.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineSettings>
 
 namespace {
+
+bool isWebAddress(const QUrl &url)
+{
+    return url.scheme() == u"http" || url.scheme() == u"https";
+}
+
+// The engine asks "beforeunload" as a confirm with this text of its own.
+bool isLeavingQuestion(const QString &message)
+{
+    return message
+           == QCoreApplication::translate("QWebEnginePage", "Are you sure you want to leave this page? Changes that "
+                                                            "you made may not be saved.");
+}
 
 // Where a link that asks for a new window leads: web addresses to the default
 // browser, local pages into this page, mail to the system.
 void openElsewhere(QWebEnginePage *page, const QUrl &url)
 {
-    const QString scheme = url.scheme();
-    if (scheme == u"http" || scheme == u"https")
+    if (isWebAddress(url))
         OpenExternalLink(url.toString());
     else if (url.isLocalFile())
         page->load(url);
-    else if (scheme == u"mailto")
+    else if (url.scheme() == u"mailto")
         QDesktopServices::openUrl(url);
 }
 
@@ -42,21 +59,49 @@ void BrowserPage::setSilent(bool isSilent)
     setAudioMuted(isSilent);
 }
 
-void BrowserPage::javaScriptAlert(const QUrl &securityOrigin, const QString &message)
+void BrowserPage::attend(UserActivation *userActivation, PageDialogs *pageDialogs)
 {
-    if (!silent)
-        QWebEnginePage::javaScriptAlert(securityOrigin, message);
+    activation = userActivation;
+    dialogs = pageDialogs;
 }
 
-bool BrowserPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &message)
+void BrowserPage::makeInert()
 {
-    return !silent && QWebEnginePage::javaScriptConfirm(securityOrigin, message);
+    settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    setUrlRequestInterceptor(new FirstRequestOnly(this));
 }
 
-bool BrowserPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &message, const QString &defaultValue,
+bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    // Web pages belong in the reader's own browser; a frame inside a lesson (a
+    // publisher's player) keeps its own links.
+    if (activation && isMainFrame && type == NavigationTypeLinkClicked && isWebAddress(url)) {
+        if (activation->takeForAction())
+            OpenExternalLink(url.toString());
+        return false;
+    }
+    return true;
+}
+
+void BrowserPage::javaScriptAlert(const QUrl &, const QString &message)
+{
+    if (dialogs && !silent)
+        dialogs->alert(message);
+}
+
+bool BrowserPage::javaScriptConfirm(const QUrl &, const QString &message)
+{
+    // Leaving is the reader's choice alone: a page cannot hold them back.
+    if (isLeavingQuestion(message))
+        return true;
+    return dialogs && !silent && dialogs->confirm(message);
+}
+
+bool BrowserPage::javaScriptPrompt(const QUrl &, const QString &message, const QString &defaultValue,
                                    QString *result)
 {
-    return !silent && QWebEnginePage::javaScriptPrompt(securityOrigin, message, defaultValue, result);
+    return dialogs && !silent && dialogs->prompt(message, defaultValue, result);
 }
 
 QStringList BrowserPage::chooseFiles(FileSelectionMode mode, const QStringList &oldFiles,

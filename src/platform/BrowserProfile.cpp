@@ -1,12 +1,15 @@
 #include "platform/BrowserProfile.h"
 
+#include "platform/LocalFileBoundary.h"
+
 #include <QCoreApplication>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile()
+std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFolder)
 {
     auto profile = std::make_unique<QWebEngineProfile>(); // no storage name: off the record
+    profile->setUrlRequestInterceptor(new LocalFileBoundary(contentFolder, profile.get()));
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setSpellCheckEnabled(false);

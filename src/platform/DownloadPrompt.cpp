@@ -1,5 +1,7 @@
 #include "platform/DownloadPrompt.h"
 
+#include "platform/UserActivation.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,38 +15,64 @@ namespace {
 constexpr int noteShownMs = 8000;
 }
 
-DownloadPrompt::DownloadPrompt(QWebEngineProfile *profile, QWebEnginePage *ownPage, QWidget *parent)
+DownloadPrompt::DownloadPrompt(QWebEngineProfile *profile, QWebEnginePage *ownPage, UserActivation *userActivation,
+                               QWidget *parent)
     : QLabel(parent)
     , page(ownPage)
+    , activation(userActivation)
 {
     setObjectName(QStringLiteral("downloadNote"));
     hide();
     connect(profile, &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest *download) {
         if (download->page() == page)
-            ask(download);
+            arrive(download);
     });
 }
 
-void DownloadPrompt::ask(QWebEngineDownloadRequest *download)
+void DownloadPrompt::arrive(QWebEngineDownloadRequest *download)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    QFileDialog dialog(window(), tr("保存文件"), QDir(folder).filePath(download->suggestedFileName()));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        download->cancel();
+    const QUrl url = download->url();
+    if (const auto target = chosen.constFind(url); target != chosen.cend()) {
+        save(download, target.value());
+        chosen.erase(target);
         return;
     }
-    const QFileInfo target(dialog.selectedFiles().constFirst());
-    download->setDownloadDirectory(target.absolutePath());
-    download->setDownloadFileName(target.fileName());
+    const QString suggestedName = download->suggestedFileName();
+    download->cancel();
+    if (activation->takeForDownload(url))
+        ask(url, suggestedName);
+    else
+        tell(tr("已阻止页面自行开始的下载：%1").arg(suggestedName), false);
+}
+
+void DownloadPrompt::ask(const QUrl &url, const QString &suggestedName)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    // Qt's own dialog: a system one would hold the whole window until answered.
+    auto *dialog = new QFileDialog(this, tr("保存文件"), QDir(folder).filePath(suggestedName));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, url](const QString &file) {
+        chosen.insert(url, QFileInfo(file).absoluteFilePath());
+        page->download(url, file);
+    });
+    dialog->show();
+}
+
+void DownloadPrompt::save(QWebEngineDownloadRequest *download, const QString &target)
+{
+    const QFileInfo file(target);
+    download->setDownloadDirectory(file.absolutePath());
+    download->setDownloadFileName(file.fileName());
     download->accept();
-    tell(tr("正在下载：%1").arg(target.fileName()), true);
-    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download, target] {
+    tell(tr("正在下载：%1").arg(file.fileName()), true);
+    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download, file] {
         if (download->state() == QWebEngineDownloadRequest::DownloadCompleted)
-            tell(tr("已下载：%1").arg(QDir::toNativeSeparators(target.absoluteFilePath())), false);
+            tell(tr("已下载：%1").arg(QDir::toNativeSeparators(file.absoluteFilePath())), false);
         else
-            tell(tr("下载失败：%1（%2）").arg(target.fileName(), download->interruptReasonString()), false);
+            tell(tr("下载失败：%1（%2）").arg(file.fileName(), download->interruptReasonString()), false);
     });
 }
 

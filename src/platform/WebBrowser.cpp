@@ -5,6 +5,8 @@
 #include "platform/CrashRecovery.h"
 #include "platform/DownloadPrompt.h"
 #include "platform/FindBar.h"
+#include "platform/PageDialogs.h"
+#include "platform/UserActivation.h"
 #include "platform/ZoomSteps.h"
 
 #include <QChildEvent>
@@ -16,6 +18,7 @@
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWheelEvent>
 
@@ -55,9 +58,18 @@ void WebBrowser::openPage(QWebEngineProfile *profile)
 
 void WebBrowser::equipForReading()
 {
-    new DownloadPrompt(page->profile(), page, this);
+    activation = new UserActivation(this);
+    dialogs = new PageDialogs(page, activation, this);
+    page->attend(activation, dialogs);
+    connect(page, &QWebEnginePage::urlChanged, activation, &UserActivation::pageArrived);
+    // Lessons may embed pictures, media and players from the publisher's server.
+    page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    new DownloadPrompt(page->profile(), page, activation, this);
     new CrashRecovery(page);
-    connect(page, &QWebEnginePage::printRequested, this, &WebBrowser::print);
+    connect(page, &QWebEnginePage::printRequested, this, [this] {
+        if (activation->takeForAction())
+            print();
+    });
 
     const struct
     {
@@ -80,6 +92,8 @@ void WebBrowser::equipForReading()
 
 bool WebBrowser::eventFilter(QObject *watched, QEvent *event)
 {
+    if (activation)
+        activation->noteInput(event);
     if (watched == view && event->type() == QEvent::ChildAdded) {
         if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
             child->installEventFilter(this);
@@ -136,13 +150,18 @@ void WebBrowser::print()
     if (printer)
         return;
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), window());
-    if (dialog.exec() != QDialog::Accepted) {
-        printer.reset();
-        return;
-    }
-    connect(view, &QWebEngineView::printFinished, this, [this] { printer.reset(); }, Qt::SingleShotConnection);
-    view->print(printer.get());
+    // Not modal: the window stays usable while the dialog is open.
+    auto *dialog = new QPrintDialog(printer.get(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this](int result) {
+        if (result != QDialog::Accepted) {
+            printer.reset();
+            return;
+        }
+        connect(view, &QWebEngineView::printFinished, this, [this] { printer.reset(); }, Qt::SingleShotConnection);
+        view->print(printer.get());
+    });
+    dialog->show();
 }
 
 void WebBrowser::Navigate(const QString &address)
@@ -153,13 +172,30 @@ void WebBrowser::Navigate(const QString &address)
 void WebBrowser::Navigate(const QUrl &url)
 {
     showInView();
+    leaveForProgram(url);
     page->load(url);
 }
 
 void WebBrowser::showHtml(const QString &html)
 {
     showInView();
+    leaveForProgram({});
     page->setHtml(html);
+}
+
+void WebBrowser::leaveForProgram(const QUrl &url)
+{
+    if (!activation)
+        return;
+    dialogs->dismiss();
+    // A script caught in a loop of refused dialogs never lets its page go: the engine
+    // drops that page, which it does only for one not shown, and loads the next afresh.
+    if (dialogs->takeAskedInVain()) {
+        view->hide();
+        page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+        view->show();
+    }
+    activation->programNavigated(url, !url.isEmpty() && url == page->url());
 }
 
 void WebBrowser::showInView()
@@ -169,6 +205,8 @@ void WebBrowser::showInView()
     if (view || page->isSilent())
         return;
     view = new QWebEngineView(this);
+    // No menu of the engine's own, by any route: mouse, Menu key, Shift+F10.
+    view->setContextMenuPolicy(Qt::PreventContextMenu);
     layout()->addWidget(view);
     setFocusProxy(view);
     // The engine puts the widget that takes the page's input inside the view.
@@ -186,4 +224,9 @@ bool WebBrowser::Silent() const
 void WebBrowser::setSilent(bool silent)
 {
     page->setSilent(silent);
+}
+
+void WebBrowser::makeInert()
+{
+    page->makeInert();
 }

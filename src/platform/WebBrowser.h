@@ -10,6 +10,8 @@ class QPrinter;
 class QUrl;
 class QWebEngineProfile;
 class QWebEngineView;
+class PageDialogs;
+class UserActivation;
 
 // The embedded browser as the window uses it: navigate to a local file or a web
 // address, stay silent, and host the widgets that receive the page's input (all of
@@ -40,12 +42,17 @@ public:
     bool Silent() const;
     void setSilent(bool silent);
 
+    // The page runs no script and loads nothing besides its own address.
+    void makeInert();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showInView();
+    // The program shows another page on the reader's behalf.
+    void leaveForProgram(const QUrl &url);
     void equipForReading();
     FindBar *finder();
     void placeFindBar();
@@ -54,6 +61,8 @@ private:
 
     QWebEngineView *view = nullptr; // made for the first page shown
     BrowserPage *page = nullptr;
+    UserActivation *activation = nullptr; // what the reader does in the view
+    PageDialogs *dialogs = nullptr;
     FindBar *findBar = nullptr;
     std::unique_ptr<QPrinter> printer; // while a print job runs
 };

@@ -2,13 +2,15 @@
 // and how it draws.
 // On the content pane's first finished load (or after 20 s) it prints one JSON line
 // and closes its window. With --click-exit it instead clicks the tree entry "退出"
-// and leaves the ending to the program.
+// and leaves the ending to the program; with --close-during-dialog PAGE it shows
+// data/PAGE and, once that page has a dialog up, clicks the close orb.
 #include "app/CourseApplication.h"
 #include "skin/CourseTree.h"
 #include "mainwindow/Unit1.h"
 #include "support/ErrorBoxWatcher.h"
 #include "support/TestEnvironment.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,15 +43,35 @@ bool openGLDriverLoaded()
 }
 #endif
 
+void closeOnceADialogIsUp(TForm1 &window)
+{
+    auto *poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(widget) && widget->isVisible()) {
+                poll->stop();
+                // Through the window, as the system hands over a click: a modal dialog would hold it.
+                const QWidget *orb = window.findChild<QWidget *>(QStringLiteral("closeButton"));
+                QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, orb->mapTo(&window, orb->rect().center()));
+                return;
+            }
+        }
+    });
+    poll->start(100);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const bool clickExit = argc > 1 && qstrcmp(argv[1], "--click-exit") == 0;
+    const QString dialogPage =
+        argc > 2 && qstrcmp(argv[1], "--close-during-dialog") == 0 ? QString::fromLocal8Bit(argv[2]) : QString();
     prepareTestEnvironment();
     int argumentCount = 1;
     CourseApplication application(argumentCount, argv);
-    ErrorBoxWatcher errorBoxes;
+    // It would answer the page's dialog as soon as it shows.
+    const auto errorBoxes = dialogPage.isEmpty() ? std::make_unique<ErrorBoxWatcher>() : nullptr;
     TForm1 window(loopbackAddresses(closedPort()));
     window.showMaximized();
 
@@ -62,7 +84,7 @@ int main(int argc, char *argv[])
         QJsonObject result{{QStringLiteral("ok"), ok},
                            {QStringLiteral("url"), view->url().toString()},
                            {QStringLiteral("title"), view->title()},
-                           {QStringLiteral("errorBoxes"), int(errorBoxes.boxes().size())},
+                           {QStringLiteral("errorBoxes"), errorBoxes ? int(errorBoxes->boxes().size()) : 0},
                            {QStringLiteral("visible"), window.isVisible()},
                            {QStringLiteral("maximized"), window.isMaximized()},
                            {QStringLiteral("softwareDrawing"), QQuickWindow::sceneGraphBackend() == u"software"}};
@@ -73,10 +95,14 @@ int main(int argc, char *argv[])
         result.insert(QStringLiteral("openGLSwitchLeftSet"), qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"));
         std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
         std::fflush(stdout);
-        if (clickExit)
+        if (clickExit) {
             clickExitEntry(window);
-        else
+        } else if (!dialogPage.isEmpty()) {
+            window.NavigateLocalPage(QStringLiteral("data\\") + dialogPage);
+            closeOnceADialogIsUp(window);
+        } else {
             window.close();
+        }
     };
     QObject::connect(view, &QWebEngineView::loadFinished, &window, report);
     QTimer::singleShot(20000, &window, [&] { report(false); });

@@ -41,6 +41,10 @@ void LoopbackServer::accept()
                 socket->write("\x01\x02 this is not HTTP \xff\xfe\r\n\r\n");
                 socket->disconnectFromHost();
                 break;
+            case Stalled:
+                socket->write("HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(page.size() * 10)
+                              + "\r\n\r\n" + page);
+                break;
             case Silence:
                 break;
             }

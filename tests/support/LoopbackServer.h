@@ -16,6 +16,7 @@ public:
         ServerError, // 500
         Garbage,     // bytes that are no HTTP at all
         Silence,     // accept and never answer
+        Stalled,     // 200 announcing ten times the page, the page, and then nothing more
     };
 
     explicit LoopbackServer(Answer answer = Page, const QByteArray &page = "<html><body>counted</body></html>",
