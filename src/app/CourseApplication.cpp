@@ -3,6 +3,7 @@
 #include "app/BackgroundPreload.h"
 #include "app/ErrorText.h"
 #include "app/FontSubstitutes.h"
+#include "app/ScreenReaderAccess.h"
 #include "app/SoftwareDrawing.h"
 
 #include <QLoggingCategory>
@@ -19,6 +20,7 @@ int &prepareProcess(int &argc)
     // Nor does it print: the engine reports its start-up settings unless told not to.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     drawInSoftwareWithoutGraphicsDevice();
+    exposePagesToScreenReaders();
     return argc;
 }
 

@@ -5,15 +5,17 @@
 #include "platform/CrashRecovery.h"
 #include "platform/DownloadPrompt.h"
 #include "platform/FindBar.h"
+#include "platform/FullScreenPresenter.h"
+#include "platform/PageFirstKeys.h"
 #include "platform/ZoomSteps.h"
 
 #include <QChildEvent>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWheelEvent>
 
@@ -56,6 +58,10 @@ void WebBrowser::equipForReading()
     new DownloadPrompt(page->profile(), page, this);
     new CrashRecovery(page);
     connect(page, &QWebEnginePage::printRequested, this, &WebBrowser::print);
+    // Lectures: a lesson may start its video by itself, and show it over the whole screen.
+    page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    new FullScreenPresenter(this, view);
 
     const struct
     {
@@ -70,10 +76,14 @@ void WebBrowser::equipForReading()
         {QKeySequence(Qt::Key_F3), [this] { finder()->findNext(false); }},
         {QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { finder()->findNext(true); }},
         {QKeySequence::Print, [this] { print(); }},
+        {QKeySequence(Qt::ALT | Qt::Key_Left), [this] { page->triggerAction(QWebEnginePage::Back); }},
+        {QKeySequence(Qt::ALT | Qt::Key_Right), [this] { page->triggerAction(QWebEnginePage::Forward); }},
+        {QKeySequence(Qt::Key_Back), [this] { page->triggerAction(QWebEnginePage::Back); }},
+        {QKeySequence(Qt::Key_Forward), [this] { page->triggerAction(QWebEnginePage::Forward); }},
     };
-    // For the whole window: it has one content pane.
+    auto *keys = new PageFirstKeys(this, view);
     for (const auto &readingKey : readingKeys)
-        new QShortcut(readingKey.keys, this, readingKey.action, Qt::WindowShortcut);
+        keys->add(readingKey.keys, readingKey.action);
 }
 
 bool WebBrowser::eventFilter(QObject *watched, QEvent *event)
