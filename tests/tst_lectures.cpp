@@ -164,15 +164,18 @@ private slots:
     {
         QTest::addColumn<bool>("maximised");
         QTest::addColumn<bool>("byEscape"); // else the page leaves by itself
-        QTest::newRow("Esc, window maximised") << true << true;
-        QTest::newRow("Esc, window restored") << false << true;
-        QTest::newRow("page leaves, window maximised") << true << false;
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("Esc, window maximised") << true << true << 1.0;
+        QTest::newRow("Esc, window restored") << false << true << 1.0;
+        QTest::newRow("page leaves, window maximised") << true << false << 1.0;
+        QTest::newRow("Esc, page zoomed") << false << true << 1.5;
     }
 
     void fullScreenAndBack()
     {
         QFETCH(bool, maximised);
         QFETCH(bool, byEscape);
+        QFETCH(qreal, zoom);
         openWindow(closedPort());
         if (maximised) {
             window->showMaximized();
@@ -181,6 +184,7 @@ private slots:
         browser->Navigate(fullScreenPage.toLocalFile());
         QVERIFY(waitForLoad(pane, fullScreenPage));
         QTRY_VERIFY(inputWidget(pane));
+        pane->setZoomFactor(zoom);
         evaluate(pane, u"window.scrollTo(0, 600)"_s);
         QTRY_COMPARE(evaluate(pane, u"window.scrollY"_s).toInt(), 600);
         const QRect geometry = window->geometry();

@@ -21,7 +21,8 @@ FullScreenPresenter::FullScreenPresenter(QWidget *viewHost, QWebEngineView *page
 void FullScreenPresenter::answer(QWebEngineFullScreenRequest request)
 {
     if (request.toggleOn() && !fullScreen)
-        scrollBefore = view->page()->scrollPosition(); // the engine's own, before the page changes it
+        // Taken before the page changes it; the engine counts zoomed pixels, the page CSS pixels.
+        scrollBefore = view->page()->scrollPosition() / view->page()->zoomFactor();
     request.accept();
     if (request.toggleOn())
         enter();
