@@ -9,6 +9,7 @@
 #include "support/TreeClicks.h"
 #include "support/WebWait.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -19,6 +20,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -76,7 +78,13 @@ class LecturesTest : public QObject
         return evaluateIn(page, u"document.getElementById('%1').currentTime"_s.arg(video)).toDouble();
     }
 
-    QWidget *fullScreenWindow() const { return browser->findChild<QWidget *>(u"fullScreen"_s); }
+    static QWidget *fullScreenWindow()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.cbegin(), windows.cend(),
+                                        [](const QWidget *shown) { return shown->objectName() == u"fullScreen"_s; });
+        return found == windows.cend() ? nullptr : *found;
+    }
 
     // The centre of an element of the page, in the input widget's coordinates.
     QPoint centreOf(const QString &id)
@@ -122,6 +130,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(pane->page()) > 0.5, 15000);
         QCOMPARE(evaluate(pane, u"lecture.muted || lecture.paused || lecture.error !== null"_s).toBool(), false);
         QCOMPARE(evaluate(pane, u"lecture.videoWidth"_s).toInt(), 640);
+        // What the player's full-screen button asks before it offers itself.
+        QVERIFY(evaluate(pane, u"document.fullscreenEnabled"_s).toBool());
         QVERIFY(QFileInfo(dataPath(u"课程/视频/儿童观-示例.webm"_s)).size() < 300 * 1024);
     }
 
@@ -195,6 +205,10 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(window->geometry(), geometry);
+        // The pane's input filter still holds over the whole screen: no menu of the page's.
+        QTest::mouseClick(inputWidget(pane), Qt::RightButton, {}, QPoint(200, 300));
+        QTest::qWait(500);
+        QVERIFY(!QApplication::activePopupWidget());
 
         if (byEscape) {
             QTest::keyClick(inputWidget(pane), Qt::Key_Escape);
