@@ -33,6 +33,7 @@ namespace {
 
 const QUrl linksPage = QUrl::fromLocalFile(QStringLiteral(COURSE_FIXTURES_DIR "/links.html"));
 const QUrl otherPage = QUrl::fromLocalFile(QStringLiteral(COURSE_FIXTURES_DIR "/other.html"));
+const QUrl keysPage = QUrl::fromLocalFile(QStringLiteral(COURSE_FIXTURES_DIR "/keys.html"));
 
 } // namespace
 
@@ -62,10 +63,16 @@ class ReadingTest : public QObject
                       int(box.value(u"y"_s).toDouble() + box.value(u"height"_s).toDouble() / 2));
     }
 
+    // A key typed into the page, which has the focus as after a click in it.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
-        QTest::keyClick(inputWidget(pane), key, modifiers);
+        QWidget *input = inputWidget(pane);
+        input->setFocus();
+        QTRY_VERIFY(input->hasFocus());
+        QTest::keyClick(input, key, modifiers);
     }
+
+    QWidget *tree() const { return window->findChild<QWidget *>(u"TreeView1"_s); }
 
 private slots:
     void init()
@@ -97,6 +104,52 @@ private slots:
         QTest::mouseClick(inputWidget(pane), Qt::LeftButton, {}, centreOf(u"opener"_s));
         QVERIFY(waitForLoad(pane, otherPage));
         QCOMPARE(defaultBrowser.opened().size(), 2);
+    }
+
+    void backAndForwardByKeysAndMouseButtons()
+    {
+        show(linksPage);
+        QTest::mouseClick(inputWidget(pane), Qt::LeftButton, {}, centreOf(u"local"_s));
+        QVERIFY(waitForLoad(pane, otherPage));
+        QTRY_VERIFY(inputWidget(pane));
+        press(Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(pane->url(), linksPage);
+        press(Qt::Key_Right, Qt::AltModifier);
+        QTRY_COMPARE(pane->url(), otherPage);
+
+        QTest::mouseClick(inputWidget(pane), Qt::BackButton, {}, QPoint(40, 40));
+        QTRY_COMPARE(pane->url(), linksPage);
+        QTest::mouseClick(inputWidget(pane), Qt::ForwardButton, {}, QPoint(40, 40));
+        QTRY_COMPARE(pane->url(), otherPage);
+
+        // With the focus elsewhere in the window the keys act on the pane as well.
+        tree()->setFocus();
+        QTest::keyClick(tree(), Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(pane->url(), linksPage);
+    }
+
+    void thePageComesFirstForKeys()
+    {
+        show(keysPage);
+        press(Qt::Key_F3, Qt::NoModifier);
+        press(Qt::Key_F);
+        QTRY_COMPARE(evaluate(pane, u"window.handled.join()"_s).toString(), u"F3,Ctrl+f"_s);
+        QTest::qWait(300);
+        auto *bar = browser->findChild<QWidget *>(u"findBar"_s);
+        QVERIFY2(!bar || !bar->isVisible(), "the pane acted on a key the page had handled");
+
+        // A key the page leaves alone comes back to the pane.
+        press(Qt::Key_Equal);
+        QTRY_COMPARE(pane->zoomFactor(), 1.1);
+        press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(pane->zoomFactor(), 1.25);
+
+        // Elsewhere in the window the key acts at once, and the page never sees it.
+        tree()->setFocus();
+        QTest::keyClick(tree(), Qt::Key_F, Qt::ControlModifier);
+        bar = browser->findChild<QWidget *>(u"findBar"_s);
+        QTRY_VERIFY(bar && bar->isVisible());
+        QCOMPARE(evaluate(pane, u"window.handled.length"_s).toInt(), 2);
     }
 
     // The steps and their bounds are tst_rules' table.
@@ -141,8 +194,9 @@ private slots:
             return found.isEmpty() ? -1 : found.last().value(0).value<QWebEngineFindTextResult>().activeMatch();
         };
         press(Qt::Key_F);
-        auto *bar = browser->findChild<QWidget *>(u"findBar"_s);
-        QTRY_VERIFY(bar->isVisible());
+        // The key comes back from the page a moment later.
+        QWidget *bar = nullptr;
+        QTRY_VERIFY((bar = browser->findChild<QWidget *>(u"findBar"_s)) && bar->isVisible());
         QCOMPARE(bar->geometry().bottom(), browser->height() - 1);
         auto *text = bar->findChild<QLineEdit *>(u"findText"_s);
         QTRY_VERIFY(text->hasFocus());

@@ -3,6 +3,7 @@
 #include "app/BackgroundPreload.h"
 #include "app/ErrorText.h"
 #include "app/FontSubstitutes.h"
+#include "app/ScreenReaderAccess.h"
 #include "app/SessionBus.h"
 #include "app/SoftwareDrawing.h"
 
@@ -21,6 +22,7 @@ int &prepareProcess(int &argc)
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     drawInSoftwareWithoutGraphicsDevice();
     stayOffAbsentSessionBus();
+    exposePagesToScreenReaders();
     return argc;
 }
 

@@ -5,7 +5,9 @@
 #include "platform/CrashRecovery.h"
 #include "platform/DownloadPrompt.h"
 #include "platform/FindBar.h"
+#include "platform/FullScreenPresenter.h"
 #include "platform/PageDialogs.h"
+#include "platform/PageFirstKeys.h"
 #include "platform/UserActivation.h"
 #include "platform/ZoomSteps.h"
 
@@ -15,7 +17,6 @@
 #include <QPrinter>
 #include <QQuickWidget>
 #include <QQuickWindow>
-#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineSettings>
@@ -70,6 +71,10 @@ void WebBrowser::equipForReading()
         if (activation->takeForAction())
             print();
     });
+    // Lectures: a lesson may start its video by itself, and show it over the whole screen.
+    page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    new FullScreenPresenter(this, view);
 
     const struct
     {
@@ -84,10 +89,14 @@ void WebBrowser::equipForReading()
         {QKeySequence(Qt::Key_F3), [this] { finder()->findNext(false); }},
         {QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { finder()->findNext(true); }},
         {QKeySequence::Print, [this] { print(); }},
+        {QKeySequence(Qt::ALT | Qt::Key_Left), [this] { page->triggerAction(QWebEnginePage::Back); }},
+        {QKeySequence(Qt::ALT | Qt::Key_Right), [this] { page->triggerAction(QWebEnginePage::Forward); }},
+        {QKeySequence(Qt::Key_Back), [this] { page->triggerAction(QWebEnginePage::Back); }},
+        {QKeySequence(Qt::Key_Forward), [this] { page->triggerAction(QWebEnginePage::Forward); }},
     };
-    // For the whole window: it has one content pane.
+    auto *keys = new PageFirstKeys(this, view);
     for (const auto &readingKey : readingKeys)
-        new QShortcut(readingKey.keys, this, readingKey.action, Qt::WindowShortcut);
+        keys->add(readingKey.keys, readingKey.action);
 }
 
 bool WebBrowser::eventFilter(QObject *watched, QEvent *event)

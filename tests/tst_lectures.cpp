@@ -1,0 +1,273 @@
+// Video lectures in the content pane: a lesson's video starts by itself (never in the
+// hidden counter page), and a page can show itself over the whole screen and always
+// comes back to the window as it was.
+#include "mainwindow/Unit1.h"
+#include "platform/WebBrowser.h"
+#include "support/LoopbackServer.h"
+#include "support/ShownWindow.h"
+#include "support/TestEnvironment.h"
+#include "support/TreeClicks.h"
+#include "support/WebWait.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString sampleLecture = u"[模块一] 第2章—儿童观"_s;
+const QUrl fullScreenPage = QUrl::fromLocalFile(QStringLiteral(COURSE_FIXTURES_DIR "/fullscreen.html"));
+
+QString dataPath(const QString &relative)
+{
+    return QCoreApplication::applicationDirPath() + u"/data/"_s + relative;
+}
+
+// Runs a script in the page's own world of ours, which runs whether or not the page may run scripts.
+QVariant evaluateIn(QWebEnginePage *page, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        qWarning("the page did not answer the script in time");
+    return result;
+}
+
+} // namespace
+
+class LecturesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window;
+    WebBrowser *browser = nullptr;
+    QWebEngineView *pane = nullptr;
+
+    void openWindow(quint16 counterPort)
+    {
+        window = shownWindow(loopbackAddresses(counterPort));
+        browser = window->findChild<WebBrowser *>(u"WebBrowser1"_s);
+        pane = engineView(browser);
+    }
+
+    void openSampleLecture()
+    {
+        auto *tree = window->findChild<QTreeWidget *>(u"TreeView1"_s);
+        clickNode(tree, nodeByPath(tree, {u"精讲班视频课程"_s, sampleLecture}));
+        QVERIFY(waitForLoad(pane, QUrl::fromLocalFile(dataPath(u"课程/"_s + sampleLecture + u".htm"_s))));
+        QTRY_VERIFY(inputWidget(pane));
+    }
+
+    double playedSeconds(QWebEnginePage *page, const QString &video = u"lecture"_s)
+    {
+        return evaluateIn(page, u"document.getElementById('%1').currentTime"_s.arg(video)).toDouble();
+    }
+
+    static QWidget *fullScreenWindow()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.cbegin(), windows.cend(),
+                                        [](const QWidget *shown) { return shown->objectName() == u"fullScreen"_s; });
+        return found == windows.cend() ? nullptr : *found;
+    }
+
+    // The centre of an element of the page, in the input widget's coordinates.
+    QPoint centreOf(const QString &id)
+    {
+        const QJsonObject box = QJsonDocument::fromJson(
+            evaluate(pane, u"JSON.stringify(document.getElementById('%1').getBoundingClientRect())"_s.arg(id))
+                .toString()
+                .toUtf8()).object();
+        return QPoint(int(box.value(u"x"_s).toDouble() + box.value(u"width"_s).toDouble() / 2),
+                      int(box.value(u"y"_s).toDouble() + box.value(u"height"_s).toDouble() / 2));
+    }
+
+    // Full screen as a reader expects it: over the whole screen, the window's chrome hidden.
+    void verifyFullScreen()
+    {
+        QTRY_VERIFY(fullScreenWindow() && fullScreenWindow()->isVisible());
+        QCOMPARE(pane->window(), fullScreenWindow());
+        QVERIFY(fullScreenWindow()->isFullScreen());
+        QCOMPARE(fullScreenWindow()->geometry(), window->screen()->geometry());
+        QTRY_COMPARE(pane->geometry(), QRect(QPoint(), window->screen()->geometry().size()));
+        QTRY_VERIFY(evaluate(pane, u"document.fullscreenElement !== null"_s).toBool());
+    }
+
+    void verifyBackInTheWindow()
+    {
+        QTRY_COMPARE(pane->window(), window.get());
+        QTRY_VERIFY(!fullScreenWindow());
+        QVERIFY(pane->isVisible());
+        QCOMPARE(pane->geometry(), browser->rect());
+        QTRY_VERIFY(evaluate(pane, u"document.fullscreenElement === null"_s).toBool());
+    }
+
+private slots:
+    void cleanup() { window.reset(); }
+
+    void sampleLectureStartsByItself()
+    {
+        openWindow(closedPort());
+        openSampleLecture();
+        if (QTest::currentTestFailed())
+            return;
+        // Nobody clicked in the page: the lesson started its video, with its sound, by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(pane->page()) > 0.5, 15000);
+        QCOMPARE(evaluate(pane, u"lecture.muted || lecture.paused || lecture.error !== null"_s).toBool(), false);
+        QCOMPARE(evaluate(pane, u"lecture.videoWidth"_s).toInt(), 640);
+        // What the player's full-screen button asks before it offers itself.
+        QVERIFY(evaluate(pane, u"document.fullscreenEnabled"_s).toBool());
+        QVERIFY(QFileInfo(dataPath(u"课程/视频/儿童观-示例.webm"_s)).size() < 300 * 1024);
+    }
+
+    void onlyThePanePlaysByItself_data()
+    {
+        QTest::addColumn<bool>("counter");
+        QTest::newRow("content pane") << false;
+        QTest::newRow("counter browser") << true;
+    }
+
+    void onlyThePanePlaysByItself()
+    {
+        QFETCH(bool, counter);
+        QFile clip(dataPath(u"课程/视频/儿童观-示例.webm"_s));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        // One answer for every request, so the clip travels inside the page.
+        LoopbackServer server(LoopbackServer::Page,
+                              "<!DOCTYPE html><html><body><video id=\"clip\" autoplay src=\"data:video/webm;base64,"
+                                  + clip.readAll().toBase64() + "\"></video></body></html>");
+        openWindow(counter ? server.port() : closedPort());
+        QWebEnginePage *page = counter ? browserPage(window->findChild<QWidget *>(u"webcount"_s)) : pane->page();
+        if (!counter) {
+            browser->Navigate(u"http://127.0.0.1:%1/lesson"_s.arg(server.port()));
+            QVERIFY(waitForLoad(pane, QUrl(u"http://127.0.0.1:%1/lesson"_s.arg(server.port()))));
+        }
+        QVERIFY(server.waitForRequests(1));
+        // Ready to play in both: only the pane may start it.
+        QTRY_VERIFY_WITH_TIMEOUT(evaluateIn(page, u"document.getElementById('clip').readyState"_s).toInt() >= 2, 15000);
+        if (counter) {
+            QTest::qWait(1500);
+            QCOMPARE(playedSeconds(page, u"clip"_s), 0.0);
+            QVERIFY(evaluateIn(page, u"document.getElementById('clip').paused"_s).toBool());
+            QVERIFY(page->isAudioMuted());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(page, u"clip"_s) > 0.5, 15000);
+        }
+    }
+
+    void fullScreenAndBack_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("byEscape"); // else the page leaves by itself
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("Esc, window maximised") << true << true << 1.0;
+        QTest::newRow("Esc, window restored") << false << true << 1.0;
+        QTest::newRow("page leaves, window maximised") << true << false << 1.0;
+        QTest::newRow("Esc, page zoomed") << false << true << 1.5;
+    }
+
+    void fullScreenAndBack()
+    {
+        QFETCH(bool, maximised);
+        QFETCH(bool, byEscape);
+        QFETCH(qreal, zoom);
+        openWindow(closedPort());
+        if (maximised) {
+            window->showMaximized();
+            QTRY_VERIFY(window->isMaximized());
+        }
+        browser->Navigate(fullScreenPage.toLocalFile());
+        QVERIFY(waitForLoad(pane, fullScreenPage));
+        QTRY_VERIFY(inputWidget(pane));
+        pane->setZoomFactor(zoom);
+        evaluate(pane, u"window.scrollTo(0, 600)"_s);
+        QTRY_COMPARE(evaluate(pane, u"window.scrollY"_s).toInt(), 600);
+        const QRect geometry = window->geometry();
+        const Qt::WindowStates state = window->windowState();
+
+        QTest::mouseClick(inputWidget(pane), Qt::LeftButton, {}, centreOf(u"enter"_s));
+        verifyFullScreen();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(window->geometry(), geometry);
+        // The pane's input filter still holds over the whole screen: no menu of the page's.
+        QTest::mouseClick(inputWidget(pane), Qt::RightButton, {}, QPoint(200, 300));
+        QTest::qWait(500);
+        QVERIFY(!QApplication::activePopupWidget());
+
+        if (byEscape) {
+            QTest::keyClick(inputWidget(pane), Qt::Key_Escape);
+            // The page had its Esc, and kept it from the engine, but could not keep the user there.
+            QTRY_COMPARE(evaluate(pane, u"window.escapes"_s).toInt(), 1);
+        } else {
+            evaluate(pane, u"document.exitFullscreen()"_s);
+        }
+        verifyBackInTheWindow();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(window->geometry(), geometry);
+        QCOMPARE(window->windowState(), state);
+        QCOMPARE(pane->url(), fullScreenPage);
+        QTRY_COMPARE(evaluate(pane, u"window.scrollY"_s).toInt(), 600);
+        QTRY_VERIFY(window->isActiveWindow());
+
+        // And again: the way in still works.
+        QTest::mouseClick(inputWidget(pane), Qt::LeftButton, {}, centreOf(u"enter"_s));
+        verifyFullScreen();
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(inputWidget(pane), Qt::Key_Escape);
+        verifyBackInTheWindow();
+    }
+
+    void doubleClickOnTheVideoGoesFullScreen()
+    {
+        openWindow(closedPort());
+        openSampleLecture();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(pane->page()) > 0.2, 15000);
+        // Two quick clicks, as a hand makes them (the player counts them itself).
+        const QPoint centre = centreOf(u"lecture"_s);
+        QTest::mouseMove(inputWidget(pane), centre);
+        for (int click = 0; click < 2; ++click) {
+            QTest::mousePress(inputWidget(pane), Qt::LeftButton, {}, centre, 20);
+            QTest::mouseRelease(inputWidget(pane), Qt::LeftButton, {}, centre, 20);
+        }
+        verifyFullScreen();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(evaluate(pane, u"document.fullscreenElement === lecture"_s).toBool());
+        // The lecture goes on over the whole screen.
+        const double before = playedSeconds(pane->page());
+        QTRY_VERIFY(playedSeconds(pane->page()) > before + 0.3);
+        QTest::keyClick(inputWidget(pane), Qt::Key_Escape);
+        verifyBackInTheWindow();
+    }
+
+    void counterPageCannotGoFullScreen()
+    {
+        openWindow(closedPort());
+        QWebEnginePage *page = browserPage(window->findChild<QWidget *>(u"webcount"_s));
+        // It could only ask from a click, which a hidden page never gets; and it may not.
+        QVERIFY(!page->settings()->testAttribute(QWebEngineSettings::FullScreenSupportEnabled));
+    }
+};
+
+COURSE_TEST_MAIN(LecturesTest)
+#include "tst_lectures.moc"
