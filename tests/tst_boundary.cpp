@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
@@ -317,8 +318,10 @@ private slots:
         QVERIFY(closedByTheTree);
         QTRY_COMPARE(pane->url(), contactPage);
 
-        showPage(u"asking.html"_s, asking);
+        // It may ask before the engine reports the page loaded.
+        browser->Navigate(insidePath(u"asking.html"_s));
         QTRY_COMPARE(answerer.answered, 2);
+        QTRY_VERIFY(inputWidget(pane));
         QTest::qWait(1000);
         QCOMPARE(answerer.answered, 2);
         click(u"act"_s);
@@ -335,7 +338,10 @@ private slots:
                                   " while (true) alert('again'); }, 0);</script></body></html>");
         QTRY_COMPARE(answerer.answered, 1);
         auto *tree = window->findChild<CourseTree *>(u"TreeView1"_s);
+        QSignalSpy loaded(pane, &QWebEngineView::loadFinished);
         clickNode(tree, nodeByPath(tree, {u"联系我们"_s}));
+        QVERIFY(loaded.wait(15000));
+        QCOMPARE(loaded.last().value(0).toBool(), true);
         QTRY_COMPARE_WITH_TIMEOUT(pane->url(),
                                   QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u"/data/联系我们.htm"_s),
                                   15000);

@@ -27,17 +27,17 @@ void PageDialogs::dismiss()
     emit dismissed();
 }
 
-bool PageDialogs::takeAskedInVain()
+bool PageDialogs::takeStuckAsking()
 {
-    const bool asked = askedInVain && !open;
-    askedInVain = false;
-    return asked;
+    const bool stuck = refusedInARow > 0 && !open;
+    refusedInARow = 0;
+    return stuck;
 }
 
 bool PageDialogs::allowed()
 {
     const bool allowed = activation->takeForDialog();
-    askedInVain = askedInVain || !allowed;
+    refusedInARow = allowed ? 0 : refusedInARow + 1;
     return allowed;
 }
 

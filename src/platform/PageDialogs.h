@@ -28,9 +28,9 @@ public:
     // the answer, so it could not be left before.
     void dismiss();
 
-    // Whether the page asked for dialogs it did not get since the last call, with none
-    // open now: its script may be caught in a loop of them.
-    bool takeAskedInVain();
+    // Whether the page's last request for a dialog was refused, with no dialog open now:
+    // its script may be caught in a loop of them. Starts afresh.
+    bool takeStuckAsking();
 
 signals:
     void dismissed();
@@ -46,6 +46,6 @@ private:
     QWebEnginePage *page;
     UserActivation *activation;
     QWidget *pane;
-    bool askedInVain = false;
+    int refusedInARow = 0;
     bool open = false;
 };

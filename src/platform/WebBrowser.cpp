@@ -199,7 +199,7 @@ void WebBrowser::leaveForProgram(const QUrl &url)
     dialogs->dismiss();
     // A script caught in a loop of refused dialogs never lets its page go: the engine
     // drops that page, which it does only for one not shown, and loads the next afresh.
-    if (dialogs->takeAskedInVain()) {
+    if (dialogs->takeStuckAsking()) {
         view->hide();
         page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
         view->show();

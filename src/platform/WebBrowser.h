@@ -17,7 +17,9 @@ class UserActivation;
 // address, stay silent, and host the widgets that receive the page's input (all of
 // them descendants of this one). Nothing the engine signals reaches the window.
 // Once it shows a page it also zooms, finds, prints, saves downloads and recovers
-// from a crashed page; a silent browser shows none and does none of that.
+// from a crashed page, and what the page asks of the reader (dialogs, printing,
+// downloads, web links) follows the reader's acts on it; a silent browser shows none
+// and does none of that.
 class WebBrowser : public QWidget
 {
     Q_OBJECT
