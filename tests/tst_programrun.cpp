@@ -3,13 +3,12 @@
 // it draws in software only where OpenGL is an emulation, and without a graphics
 // device it loads no OpenGL at all.
 #include "app/SoftwareDrawing.h"
+#include "support/ProbeRun.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -22,32 +21,13 @@ Q_DECLARE_METATYPE(OpenGLDriver)
 
 namespace {
 
-#ifdef Q_OS_WIN
-const QString probeName = u"courseware_probe.exe"_s;
-#else
-const QString probeName = u"courseware_probe"_s;
-#endif
-
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QFileInfo &entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
 // A copy of the probe in a folder whose name holds Chinese characters, a space, '#' and '%'.
 QString installCopy(const QTemporaryDir &root, DataFolder data)
 {
     const QString folder = root.filePath(u"课程 #1%资料"_s);
     QDir().mkpath(folder);
-    const QString program = folder + u'/' + probeName;
-    QFile::copy(QCoreApplication::applicationDirPath() + u'/' + probeName, program);
+    const QString program = folder + u'/' + probeFileName();
+    QFile::copy(QCoreApplication::applicationDirPath() + u'/' + probeFileName(), program);
     const QString dataFolder = folder + u"/data"_s;
     const QString startPage = dataFolder + u"/课程资料.htm"_s;
     switch (data) {
@@ -75,33 +55,6 @@ QString installCopy(const QTemporaryDir &root, DataFolder data)
     return program;
 }
 
-struct Run
-{
-    int exitCode = -1;
-    bool ended = false;
-    QJsonObject report;
-    QByteArray errorOutput;
-};
-
-Run runProbe(const QString &program, const QStringList &arguments = {},
-             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QTemporaryDir elsewhere;
-    QProcess process;
-    process.setWorkingDirectory(elsewhere.path());
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run run;
-    run.ended = process.waitForFinished(60000);
-    if (!run.ended)
-        process.kill();
-    run.exitCode = process.exitCode();
-    run.errorOutput = process.readAllStandardError();
-    const QByteArray firstLine = process.readAllStandardOutput().split('\n').value(0);
-    run.report = QJsonDocument::fromJson(firstLine).object();
-    return run;
-}
-
 } // namespace
 
 class ProgramRunTest : public QObject
@@ -113,7 +66,7 @@ private slots:
     {
         QTemporaryDir root;
         const QString program = installCopy(root, DataFolder::Complete);
-        const Run run = runProbe(program);
+        const ProbeRun run = runProbe(program);
         QVERIFY(run.ended);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.report.value(u"ok"_s).toBool(), true);
@@ -138,7 +91,7 @@ private slots:
     {
         QFETCH(DataFolder, data);
         QTemporaryDir root;
-        const Run run = runProbe(installCopy(root, data));
+        const ProbeRun run = runProbe(installCopy(root, data));
         QVERIFY(run.ended);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.report.value(u"visible"_s).toBool(), true);
@@ -171,7 +124,7 @@ private slots:
         if (!qtBackend.isEmpty())
             environment.insert(u"QT_QUICK_BACKEND"_s, qtBackend);
         QTemporaryDir root;
-        const Run run = runProbe(installCopy(root, DataFolder::Complete), {}, environment);
+        const ProbeRun run = runProbe(installCopy(root, DataFolder::Complete), {}, environment);
         QVERIFY(run.ended);
         QCOMPARE(run.report.value(u"softwareDrawing"_s).toBool(), software);
         QCOMPARE(run.report.value(u"ok"_s).toBool(), true);
@@ -193,7 +146,7 @@ private slots:
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write("<html><body><script>while (true) alert('again');</script></body></html>");
         page.close();
-        const Run run = runProbe(program, {u"--close-during-dialog"_s, u"alerts.htm"_s});
+        const ProbeRun run = runProbe(program, {u"--close-during-dialog"_s, u"alerts.htm"_s});
         QVERIFY(run.ended);
         QCOMPARE(run.exitCode, 0);
     }
@@ -201,7 +154,7 @@ private slots:
     void exitEntryEndsTheProgramWithCodeZero()
     {
         QTemporaryDir root;
-        const Run run = runProbe(installCopy(root, DataFolder::Complete), {u"--click-exit"_s});
+        const ProbeRun run = runProbe(installCopy(root, DataFolder::Complete), {u"--click-exit"_s});
         QVERIFY(run.ended);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.report.value(u"visible"_s).toBool(), true);
