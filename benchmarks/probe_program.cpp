@@ -2,7 +2,7 @@
 // on the loopback server, ending itself after a lifetime. It sits beside the
 // benchmark's copy of the pages, whose start page paints the probe's marker.
 // Arguments: COUNTER_PORT LIFETIME_MS [without-texts].
-#include "BlankTexts.h"
+#include "ProgramWindow.h"
 
 #include "app/CourseApplication.h"
 #include "mainwindow/Unit1.h"
@@ -11,15 +11,10 @@
 
 int main(int argc, char *argv[])
 {
-    const QString counterPort = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("9");
     const int lifetimeMs = argc > 2 ? QByteArray(argv[2]).toInt() : 10000;
     int argumentCount = 1;
     CourseApplication application(argumentCount, argv);
-    TForm1 window({QStringLiteral("http://127.0.0.1:9/"), QStringLiteral("http://127.0.0.1:9"),
-                   QStringLiteral("http://127.0.0.1:") + counterPort});
-    if (argc > 3 && QByteArray(argv[3]) == "without-texts")
-        blankTexts(&window);
-    window.showMaximized();
+    const auto window = showProgramWindow(argc, argv);
     QTimer::singleShot(lifetimeMs, &application, &QCoreApplication::quit);
     return application.exec();
 }

@@ -119,15 +119,7 @@ private:
         QTRY_VERIFY(inputWidget(pane));
     }
 
-    QPoint centreOf(const QString &id)
-    {
-        const QJsonObject box = QJsonDocument::fromJson(
-            evaluate(pane, u"JSON.stringify(document.getElementById('%1').getBoundingClientRect())"_s.arg(id))
-                .toString()
-                .toUtf8()).object();
-        return QPoint(int(box.value(u"x"_s).toDouble() + box.value(u"width"_s).toDouble() / 2),
-                      int(box.value(u"y"_s).toDouble() + box.value(u"height"_s).toDouble() / 2));
-    }
+    QPoint centreOf(const QString &id) { return elementCentre(pane, id); }
 
     void click(const QString &id) { QTest::mouseClick(inputWidget(pane), Qt::LeftButton, {}, centreOf(id)); }
 

@@ -52,16 +52,7 @@ class ReadingTest : public QObject
         QTRY_VERIFY(inputWidget(pane));
     }
 
-    // The centre of an element of the page, in the input widget's coordinates.
-    QPoint centreOf(const QString &id)
-    {
-        const QJsonObject box = QJsonDocument::fromJson(
-            evaluate(pane, u"JSON.stringify(document.getElementById('%1').getBoundingClientRect())"_s.arg(id))
-                .toString()
-                .toUtf8()).object();
-        return QPoint(int(box.value(u"x"_s).toDouble() + box.value(u"width"_s).toDouble() / 2),
-                      int(box.value(u"y"_s).toDouble() + box.value(u"height"_s).toDouble() / 2));
-    }
+    QPoint centreOf(const QString &id) { return elementCentre(pane, id); }
 
     // A key typed into the page, which has the focus as after a click in it.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)

@@ -1,6 +1,8 @@
 #include "support/WebWait.h"
 
 #include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
@@ -46,4 +48,16 @@ QVariant evaluate(QWebEngineView *view, const QString &script, int timeoutMs)
 QWidget *inputWidget(QWebEngineView *view)
 {
     return view->focusProxy();
+}
+
+QPoint elementCentre(QWebEngineView *view, const QString &id)
+{
+    const QJsonObject box =
+        QJsonDocument::fromJson(
+            evaluate(view, QStringLiteral("JSON.stringify(document.getElementById('%1').getBoundingClientRect())").arg(id))
+                .toString()
+                .toUtf8())
+            .object();
+    return QPoint(int(box.value(QLatin1String("x")).toDouble() + box.value(QLatin1String("width")).toDouble() / 2),
+                  int(box.value(QLatin1String("y")).toDouble() + box.value(QLatin1String("height")).toDouble() / 2));
 }

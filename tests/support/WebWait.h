@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -23,3 +24,6 @@ QVariant evaluate(QWebEngineView *view, const QString &script, int timeoutMs = 1
 
 // The widget that receives the page's input, once the page has been rendered.
 QWidget *inputWidget(QWebEngineView *view);
+
+// The centre of an element of the page, by its id, in the input widget's coordinates.
+QPoint elementCentre(QWebEngineView *view, const QString &id);
