@@ -29,15 +29,15 @@ void PageDialogs::dismiss()
 
 bool PageDialogs::takeStuckAsking()
 {
-    const bool stuck = refusedInARow > 0 && !open;
-    refusedInARow = 0;
+    const bool stuck = lastRequestRefused && !open;
+    lastRequestRefused = false;
     return stuck;
 }
 
 bool PageDialogs::allowed()
 {
     const bool allowed = activation->takeForDialog();
-    refusedInARow = allowed ? 0 : refusedInARow + 1;
+    lastRequestRefused = !allowed;
     return allowed;
 }
 

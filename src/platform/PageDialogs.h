@@ -46,6 +46,6 @@ private:
     QWebEnginePage *page;
     UserActivation *activation;
     QWidget *pane;
-    int refusedInARow = 0;
+    bool lastRequestRefused = false;
     bool open = false;
 };
