@@ -181,6 +181,8 @@ private slots:
         if (maximised) {
             window->showMaximized();
             QTRY_VERIFY(window->isMaximized());
+            // Without a window manager the skin sizes the window itself, a moment later.
+            QTRY_COMPARE(window->geometry(), window->screen()->availableGeometry());
         }
         browser->Navigate(fullScreenPage.toLocalFile());
         QVERIFY(waitForLoad(pane, fullScreenPage));
