@@ -24,21 +24,23 @@ PageDialogs::PageDialogs(QWebEnginePage *ownPage, UserActivation *userActivation
 
 void PageDialogs::dismiss()
 {
+    leaving = true;
     emit dismissed();
 }
 
-bool PageDialogs::takeStuckAsking()
+void PageDialogs::arrived()
 {
-    const bool stuck = lastRequestRefused && !open;
-    lastRequestRefused = false;
-    return stuck;
+    leaving = false;
 }
 
 bool PageDialogs::allowed()
 {
-    const bool allowed = activation->takeForDialog();
-    lastRequestRefused = !allowed;
-    return allowed;
+    if (leaving) {
+        leaving = false;
+        emit askingAfterLeaving();
+        return false;
+    }
+    return activation->takeForDialog();
 }
 
 void PageDialogs::alert(const QString &message)

@@ -27,13 +27,14 @@ public:
     // The reader leaves the page: its open question goes with it. The page waits for
     // the answer, so it could not be left before.
     void dismiss();
-
-    // Whether the page's last request for a dialog was refused, with no dialog open now:
-    // its script may be caught in a loop of them. Starts afresh.
-    bool takeStuckAsking();
+    // The next page is in.
+    void arrived();
 
 signals:
     void dismissed();
+    // The page asked again after the reader left it: its script may be caught in a
+    // loop of questions and would keep the next page from loading.
+    void askingAfterLeaving();
 
 private:
     // Whether the reader's acts allow one more dialog; notes it when not.
@@ -46,6 +47,6 @@ private:
     QWebEnginePage *page;
     UserActivation *activation;
     QWidget *pane;
-    bool lastRequestRefused = false;
+    bool leaving = false;
     bool open = false;
 };

@@ -63,6 +63,9 @@ void WebBrowser::equipForReading()
     dialogs = new PageDialogs(page, activation, this);
     page->attend(activation, dialogs);
     connect(page, &QWebEnginePage::urlChanged, activation, &UserActivation::pageArrived);
+    connect(page, &QWebEnginePage::urlChanged, dialogs, &PageDialogs::arrived);
+    // Queued: the page is dropped once the engine's call for the question has returned.
+    connect(dialogs, &PageDialogs::askingAfterLeaving, this, &WebBrowser::dropStuckPage, Qt::QueuedConnection);
     // Lessons may embed pictures, media and players from the publisher's server.
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     new DownloadPrompt(page->profile(), page, activation, this);
@@ -181,30 +184,33 @@ void WebBrowser::Navigate(const QString &address)
 void WebBrowser::Navigate(const QUrl &url)
 {
     showInView();
-    leaveForProgram(url);
-    page->load(url);
+    leaveForProgram(url, [this, url] { page->load(url); });
 }
 
 void WebBrowser::showHtml(const QString &html)
 {
     showInView();
-    leaveForProgram({});
-    page->setHtml(html);
+    leaveForProgram({}, [this, html] { page->setHtml(html); });
 }
 
-void WebBrowser::leaveForProgram(const QUrl &url)
+void WebBrowser::leaveForProgram(const QUrl &url, const std::function<void()> &load)
 {
-    if (!activation)
-        return;
-    dialogs->dismiss();
-    // A script caught in a loop of refused dialogs never lets its page go: the engine
-    // drops that page, which it does only for one not shown, and loads the next afresh.
-    if (dialogs->takeStuckAsking()) {
-        view->hide();
-        page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
-        view->show();
+    if (activation) {
+        dialogs->dismiss();
+        activation->programNavigated(url, !url.isEmpty() && url == page->url());
+        lastProgramLoad = load;
     }
-    activation->programNavigated(url, !url.isEmpty() && url == page->url());
+    load();
+}
+
+void WebBrowser::dropStuckPage()
+{
+    // A script caught in a loop of questions never lets its page go: the engine drops
+    // that page, which it does only for one not shown, and the next one loads afresh.
+    view->hide();
+    page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+    view->show();
+    lastProgramLoad();
 }
 
 void WebBrowser::showInView()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class BrowserPage;
@@ -53,8 +54,9 @@ protected:
 
 private:
     void showInView();
-    // The program shows another page on the reader's behalf.
-    void leaveForProgram(const QUrl &url);
+    // The program shows another page on the reader's behalf: url, by load.
+    void leaveForProgram(const QUrl &url, const std::function<void()> &load);
+    void dropStuckPage();
     void equipForReading();
     FindBar *finder();
     void placeFindBar();
@@ -65,6 +67,7 @@ private:
     BrowserPage *page = nullptr;
     UserActivation *activation = nullptr; // what the reader does in the view
     PageDialogs *dialogs = nullptr;
+    std::function<void()> lastProgramLoad; // done again when the page left behind is stuck
     FindBar *findBar = nullptr;
     std::unique_ptr<QPrinter> printer; // while a print job runs
 };
