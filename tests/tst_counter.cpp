@@ -1,6 +1,7 @@
 // The launch counter: one silent request per start, against a server of our own.
 #include "skin/CourseTree.h"
 #include "mainwindow/Unit1.h"
+#include "platform/RequestOnlyBrowser.h"
 #include "support/ErrorBoxWatcher.h"
 #include "support/LoopbackServer.h"
 #include "support/TestEnvironment.h"
@@ -9,7 +10,8 @@
 #include "support/WebWait.h"
 
 #include <QSignalSpy>
-#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,13 +29,20 @@ QList<QWidget *> otherWindows(const QWidget *mainWindow)
     return shown;
 }
 
-// Notes the order in which the engine sends requests out.
-class RequestOrder : public QWebEngineUrlRequestInterceptor
+QUrl counterAddress(quint16 port)
 {
-public:
-    QList<QUrl> urls;
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override { urls.append(info.requestUrl()); }
-};
+    return QUrl(u"http://127.0.0.1:%1/count/softcount/?教师资格#综合素质(幼儿园)"_s.arg(port));
+}
+
+// The first request (the counter's) and the second (the engine's) alike, where it matters.
+void verifySameRequest(const LoopbackServer &server)
+{
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(server.requests().at(0), server.requests().at(1));
+    for (const QByteArray &field : {QByteArray("Host"), QByteArray("User-Agent"), QByteArray("Accept-Language")})
+        QCOMPARE(server.header(0, field), server.header(1, field));
+    QVERIFY(!server.header(0, "User-Agent").isEmpty());
+}
 
 } // namespace
 
@@ -67,51 +76,81 @@ private slots:
         QTest::mouseClick(window.findChild<QWidget *>(u"Image1"_s), Qt::LeftButton);
         QTest::qWait(1500);
         QCOMPARE(counter.requests().size(), 1);
-        QWidget *counterBrowser = window.findChild<QWidget *>(u"webcount"_s);
-        QCOMPARE(browserPage(counterBrowser)->url().path(), u"/count/softcount/"_s);
-        QVERIFY2(!engineView(counterBrowser), "the silent counter page needs no view");
+        // The count needs no page, and so no renderer, besides the pane's.
+        QCOMPARE(window.findChildren<QWebEnginePage *>().size(), 1);
     }
 
-    void countingPageIsInert_data()
+    // The service sees the request the engine itself would send for the address: the
+    // pane's page, asked for the counter's address, sends the same.
+    void requestGoesOutAsThePanesWould()
     {
-        QTest::addColumn<QByteArray>("head");
-        QTest::newRow("script and subresources") << QByteArray();
-        // The refresh is refused, and the hidden page shows the engine's error instead.
-        QTest::newRow("refresh") << QByteArray(R"(<meta http-equiv="refresh" content="0; url=/refreshed">)");
+        LoopbackServer counter;
+        TForm1 window(loopbackAddresses(counter.port()));
+        window.show();
+        QVERIFY(counter.waitForRequests(1));
+        QWebEngineView *pane = engineView(window.findChild<QWidget *>(u"WebBrowser1"_s));
+        pane->page()->load(counterAddress(counter.port()));
+        QVERIFY(counter.waitForRequests(2));
+        verifySameRequest(counter);
     }
 
-    // The page is inert: its script does not run (no dialog, no title of its own) and
-    // nothing it names is loaded, so the count stays one request.
-    void countingPageIsInert()
+    void requestGoesOutAsTheProfilesPagesDo_data()
     {
-        QFETCH(QByteArray, head);
-        LoopbackServer counter(LoopbackServer::Page, R"(<!DOCTYPE html><html><head><title>counted</title>)" + head + R"(
+        QTest::addColumn<QString>("acceptLanguage");
+        QTest::addColumn<QString>("userAgent");
+        QTest::newRow("engine's own") << QString() << QString();
+        QTest::newRow("languages") << u"zh-CN,zh;q=0.9,en;q=0.8"_s << QString();
+        QTest::newRow("user agent") << QString() << u"Courseware/1.0 (X11)"_s;
+    }
+
+    void requestGoesOutAsTheProfilesPagesDo()
+    {
+        QFETCH(QString, acceptLanguage);
+        QFETCH(QString, userAgent);
+        LoopbackServer counter;
+        QWebEngineProfile profile;
+        if (!acceptLanguage.isEmpty())
+            profile.setHttpAcceptLanguage(acceptLanguage);
+        if (!userAgent.isEmpty())
+            profile.setHttpUserAgent(userAgent);
+        RequestOnlyBrowser browser;
+        browser.sendAs(&profile);
+        browser.Navigate(counterAddress(counter.port()).toString());
+        QVERIFY(counter.waitForRequests(1));
+        QWebEnginePage page(&profile);
+        page.load(counterAddress(counter.port()));
+        QVERIFY(counter.waitForRequests(2));
+        verifySameRequest(counter);
+        if (!acceptLanguage.isEmpty())
+            QCOMPARE(counter.header(0, "Accept-Language"), acceptLanguage.toUtf8());
+    }
+
+    void answerIsNeitherReadNorFollowed_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("page that asks for more") << int(LoopbackServer::Page) << QByteArray(R"(<!DOCTYPE html>
+            <html><head><meta http-equiv="refresh" content="0; url=/refreshed">
             <link rel="stylesheet" href="/style.css"></head><body>
             <img src="/picture.png"><iframe src="/frame.html"></iframe>
-            <input type="file" id="chooser">
-            <script>
-            document.title = "ran";
-            alert("counted");
-            confirm("again?");
-            prompt("name?", "x");
-            document.getElementById("chooser").click();
-            navigator.geolocation.getCurrentPosition(() => {}, () => {});
-            Notification.requestPermission();
-            fetch("/fetched");
-            setInterval(() => { location.reload(); }, 100);
-            </script></body></html>)");
+            <script>alert("counted"); fetch("/fetched"); location.reload();</script></body></html>)");
+        QTest::newRow("redirect") << int(LoopbackServer::Redirect) << QByteArray();
+        QTest::newRow("answer that never ends") << int(LoopbackServer::Stalled) << QByteArray(1 << 20, 'x');
+    }
+
+    // One request and nothing after it, whatever the service answers; nothing is shown.
+    void answerIsNeitherReadNorFollowed()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, page);
+        LoopbackServer counter(LoopbackServer::Answer(answer), page);
         ErrorBoxWatcher errorBoxes;
         TForm1 window(loopbackAddresses(counter.port()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWebEnginePage *counterPage = browserPage(window.findChild<QWidget *>(u"webcount"_s));
-        QSignalSpy loaded(counterPage, &QWebEnginePage::loadFinished);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(counter.waitForRequests(1));
         QTest::qWait(1500);
-        if (head.isEmpty())
-            QCOMPARE(counterPage->title(), u"counted"_s);
         QCOMPARE(counter.requests(), QList<QByteArray>{counter.requests().value(0)});
-        QVERIFY(counter.requests().value(0).startsWith("/count/softcount/"));
         QCOMPARE(otherWindows(&window), QList<QWidget *>());
         QVERIFY(errorBoxes.boxes().isEmpty());
     }
@@ -150,23 +189,15 @@ private slots:
             QCOMPARE(counter->requests().size(), 1);
     }
 
-    // Start page, then counter, then the tree: the requests leave in that order, and
-    // a counter address that makes no URL stops the handler before the tree.
+    // Start page, then counter, then the tree: a counter address that makes no URL
+    // stops the handler after the start page was asked for and before the tree.
     void creationRunsInOrder()
     {
         LoopbackServer counter;
-        RequestOrder order;
         {
-            // Caught as soon as the pages exist, past the profile's own boundary.
             TForm1 window(loopbackAddresses(counter.port()));
-            for (const char *browser : {"WebBrowser1", "webcount"})
-                browserPage(window.findChild<QWidget *>(QString::fromLatin1(browser)))->setUrlRequestInterceptor(&order);
             QVERIFY(window.findChild<CourseTree *>(u"TreeView1"_s)->nodeAtPosition(1)->isExpanded());
-            window.show();
             QVERIFY(counter.waitForRequests(1));
-            QTRY_VERIFY(order.urls.size() >= 2);
-            QCOMPARE(order.urls.at(0).fileName(), u"课程资料.htm"_s);
-            QCOMPARE(order.urls.at(1).path(), u"/count/softcount/"_s);
         }
 
         ErrorBoxWatcher errorBoxes;

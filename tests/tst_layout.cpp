@@ -82,7 +82,7 @@ private slots:
             QTest::newRow(qPrintable(name)) << name << u"GlassButton"_s << QRect(buttonLefts[index], 28, 96, 73)
                                             << captions[index];
         }
-        QTest::newRow("webcount") << u"webcount"_s << u"WebBrowser"_s << QRect(-2000, 11, 15, 15) << QString();
+        QTest::newRow("webcount") << u"webcount"_s << u"RequestOnlyBrowser"_s << QRect(-2000, 11, 15, 15) << QString();
     }
 
     void designedBoundsAndNames()

@@ -1,6 +1,5 @@
-// Video lectures in the content pane: a lesson's video starts by itself (never in the
-// hidden counter page), and a page can show itself over the whole screen and always
-// comes back to the window as it was.
+// Video lectures in the content pane: a lesson's video starts by itself, and a page
+// can show itself over the whole screen and always comes back to the window as it was.
 #include "mainwindow/Unit1.h"
 #include "platform/WebBrowser.h"
 #include "support/LoopbackServer.h"
@@ -18,7 +17,6 @@
 #include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <algorithm>
 
@@ -126,39 +124,19 @@ private slots:
         QVERIFY(QFileInfo(dataPath(u"课程/视频/儿童观-示例.webm"_s)).size() < 300 * 1024);
     }
 
-    void onlyThePanePlaysByItself_data()
+    // A lesson served from the web starts too, not only one from the data folder.
+    void webLessonPlaysByItself()
     {
-        QTest::addColumn<bool>("counter");
-        QTest::newRow("content pane") << false;
-        QTest::newRow("counter browser") << true;
-    }
-
-    void onlyThePanePlaysByItself()
-    {
-        QFETCH(bool, counter);
         QFile clip(dataPath(u"课程/视频/儿童观-示例.webm"_s));
         QVERIFY(clip.open(QIODevice::ReadOnly));
         // One answer for every request, so the clip travels inside the page.
         LoopbackServer server(LoopbackServer::Page,
                               "<!DOCTYPE html><html><body><video id=\"clip\" autoplay src=\"data:video/webm;base64,"
                                   + clip.readAll().toBase64() + "\"></video></body></html>");
-        openWindow(counter ? server.port() : closedPort());
-        QWebEnginePage *page = counter ? browserPage(window->findChild<QWidget *>(u"webcount"_s)) : pane->page();
-        if (!counter) {
-            browser->Navigate(u"http://127.0.0.1:%1/lesson"_s.arg(server.port()));
-            QVERIFY(waitForLoad(pane, QUrl(u"http://127.0.0.1:%1/lesson"_s.arg(server.port()))));
-        }
-        QVERIFY(server.waitForRequests(1));
-        // Ready to play in both: only the pane may start it.
-        QTRY_VERIFY_WITH_TIMEOUT(evaluateIn(page, u"document.getElementById('clip').readyState"_s).toInt() >= 2, 15000);
-        if (counter) {
-            QTest::qWait(1500);
-            QCOMPARE(playedSeconds(page, u"clip"_s), 0.0);
-            QVERIFY(evaluateIn(page, u"document.getElementById('clip').paused"_s).toBool());
-            QVERIFY(page->isAudioMuted());
-        } else {
-            QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(page, u"clip"_s) > 0.5, 15000);
-        }
+        openWindow(closedPort());
+        browser->Navigate(u"http://127.0.0.1:%1/lesson"_s.arg(server.port()));
+        QVERIFY(waitForLoad(pane, QUrl(u"http://127.0.0.1:%1/lesson"_s.arg(server.port()))));
+        QTRY_VERIFY_WITH_TIMEOUT(playedSeconds(pane->page(), u"clip"_s) > 0.5, 15000);
     }
 
     void fullScreenAndBack_data()
@@ -251,14 +229,6 @@ private slots:
         QTRY_VERIFY(playedSeconds(pane->page()) > before + 0.3);
         QTest::keyClick(inputWidget(pane), Qt::Key_Escape);
         verifyBackInTheWindow();
-    }
-
-    void counterPageCannotGoFullScreen()
-    {
-        openWindow(closedPort());
-        QWebEnginePage *page = browserPage(window->findChild<QWidget *>(u"webcount"_s));
-        // It could only ask from a click, which a hidden page never gets; and it may not.
-        QVERIFY(!page->settings()->testAttribute(QWebEngineSettings::FullScreenSupportEnabled));
     }
 };
 

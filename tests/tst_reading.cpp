@@ -340,23 +340,6 @@ private slots:
         QVERIFY(killProcess(page->renderProcessPid()));
         QTRY_COMPARE_WITH_TIMEOUT(pane->title(), u"页面无法显示"_s, 15000);
     }
-
-    void counterIsLeftAloneWhenItsProcessEnds()
-    {
-        window.reset();
-        LoopbackServer counter;
-        window = shownWindow(loopbackAddresses(counter.port()));
-        QVERIFY(counter.waitForRequests(1));
-        QWebEnginePage *page = browserPage(window->findChild<QWidget *>(u"webcount"_s));
-        QTRY_VERIFY(page->renderProcessPid() > 0);
-        QSignalSpy loads(page, &QWebEnginePage::loadStarted);
-        QSignalSpy ended(page, &QWebEnginePage::renderProcessTerminated);
-        QVERIFY(killProcess(page->renderProcessPid()));
-        QVERIFY(ended.wait(10000));
-        QTest::qWait(1000);
-        QCOMPARE(loads.size(), 0);
-        QCOMPARE(counter.requests().size(), 1);
-    }
 };
 
 COURSE_TEST_MAIN(ReadingTest)

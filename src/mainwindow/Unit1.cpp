@@ -14,7 +14,7 @@
 
 namespace {
 
-// Handed to the browser as it stands: the engine encodes the query, and the fragment never leaves the machine.
+// Handed to the browser as it stands: it encodes the query, and the fragment never leaves the machine.
 constexpr QStringView counterAddress = u"/count/softcount/?教师资格#综合素质(幼儿园)";
 constexpr int expandedPositions = 5;
 
@@ -48,7 +48,7 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
     // Course pages reach the data folder and nothing else of the disk.
     browserProfile = newOffTheRecordProfile(appFileUrl(QStringLiteral("data")));
     ui->WebBrowser1->openPage(browserProfile.get());
-    ui->webcount->openPage(browserProfile.get());
+    ui->webcount->sendAs(browserProfile.get());
     new ApplicationEvents(ui->WebBrowser1, this);
 
     connect(ui->TreeView1, &CourseTree::treeClicked, this, &TForm1::TreeView1Click);
@@ -62,9 +62,8 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
 
 TForm1::~TForm1()
 {
-    // The pages go before the profile they were made with.
+    // The page goes before the profile it was made with.
     delete ui->WebBrowser1;
-    delete ui->webcount;
 }
 
 bool TForm1::focusNextPrevChild(bool next)
@@ -112,9 +111,6 @@ void TForm1::NavigateLocalPage(const QString &relativePath)
 void TForm1::FormCreate()
 {
     NavigateLocalPage(startPage.toString());
-    ui->webcount->setSilent(true);
-    // Its one request is the count: nothing the page would do is needed.
-    ui->webcount->makeInert();
     ui->webcount->Navigate(addresses.CounterServiceUrl + counterAddress.toString());
     for (int position = 0; position < expandedPositions; ++position)
         ui->TreeView1->nodeAtPosition(position)->setExpanded(true);

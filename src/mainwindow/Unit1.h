@@ -36,6 +36,6 @@ private:
     void showLesson(const QString &nodeText);
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::unique_ptr<QWebEngineProfile> browserProfile; // shared by both browsers
+    std::unique_ptr<QWebEngineProfile> browserProfile; // the pane's; the counter copies its headers
     const ServiceAddresses addresses;
 };

@@ -1,6 +1,5 @@
 #include "platform/BrowserPage.h"
 
-#include "platform/FirstRequestOnly.h"
 #include "platform/PageDialogs.h"
 #include "platform/ShellOpen.h"
 #include "platform/UserActivation.h"
@@ -8,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QWebEngineNewWindowRequest>
-#include <QWebEngineSettings>
 
 namespace {
 
@@ -42,34 +40,17 @@ void openElsewhere(QWebEnginePage *page, const QUrl &url)
 BrowserPage::BrowserPage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
 {
-    // Only a click may open a window, and never in the silent page.
+    // Only a click may open a window.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
-        if (!silent && request.isUserInitiated())
+        if (request.isUserInitiated())
             openElsewhere(this, request.requestedUrl());
     });
-    connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl &origin, Feature feature) {
-        if (silent)
-            setFeaturePermission(origin, feature, PermissionDeniedByUser);
-    });
-}
-
-void BrowserPage::setSilent(bool isSilent)
-{
-    silent = isSilent;
-    setAudioMuted(isSilent);
 }
 
 void BrowserPage::attend(UserActivation *userActivation, PageDialogs *pageDialogs)
 {
     activation = userActivation;
     dialogs = pageDialogs;
-}
-
-void BrowserPage::makeInert()
-{
-    settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    setUrlRequestInterceptor(new FirstRequestOnly(this));
 }
 
 bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
@@ -86,7 +67,7 @@ bool BrowserPage::acceptNavigationRequest(const QUrl &url, NavigationType type, 
 
 void BrowserPage::javaScriptAlert(const QUrl &, const QString &message)
 {
-    if (dialogs && !silent)
+    if (dialogs)
         dialogs->alert(message);
 }
 
@@ -95,21 +76,13 @@ bool BrowserPage::javaScriptConfirm(const QUrl &, const QString &message)
     // Leaving is the reader's choice alone: a page cannot hold them back.
     if (isLeavingQuestion(message))
         return true;
-    return dialogs && !silent && dialogs->confirm(message);
+    return dialogs && dialogs->confirm(message);
 }
 
 bool BrowserPage::javaScriptPrompt(const QUrl &, const QString &message, const QString &defaultValue,
                                    QString *result)
 {
-    return dialogs && !silent && dialogs->prompt(message, defaultValue, result);
-}
-
-QStringList BrowserPage::chooseFiles(FileSelectionMode mode, const QStringList &oldFiles,
-                                     const QStringList &acceptedMimeTypes)
-{
-    if (silent)
-        return {};
-    return QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
+    return dialogs && dialogs->prompt(message, defaultValue, result);
 }
 
 void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &)

@@ -19,7 +19,7 @@ std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFol
     profile->setPersistentStoragePath(QCoreApplication::applicationDirPath());
 
     QWebEngineSettings *settings = profile->settings();
-    // A favicon would be a second request to every host, the counter's among them.
+    // A favicon would be a second request to every host.
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     // The engine's PDF viewer is a plugin: past papers come as PDF files.
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);

@@ -4,8 +4,8 @@
 #include <QWebEngineProfile>
 #include <memory>
 
-// The one profile both browsers share: off the record, so that no cookie, cache or
-// storage file is ever written, and fetching nothing a page does not ask for. Of the
-// disk its pages reach only the files inside contentFolder. Its owner keeps it until
-// every page made with it is gone.
+// The content pane's profile: off the record, so that no cookie, cache or storage
+// file is ever written, and fetching nothing a page does not ask for. Of the disk its
+// pages reach only the files inside contentFolder. Its owner keeps it until every
+// page made with it is gone.
 std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFolder);

@@ -1,18 +1,17 @@
 #include "platform/WebBrowser.h"
 
-#include "platform/CourseError.h"
 #include "platform/BrowserPage.h"
 #include "platform/CrashRecovery.h"
 #include "platform/DownloadPrompt.h"
 #include "platform/FindBar.h"
 #include "platform/FullScreenPresenter.h"
+#include "platform/NavigationUrl.h"
 #include "platform/PageDialogs.h"
 #include "platform/PageFirstKeys.h"
 #include "platform/UserActivation.h"
 #include "platform/ZoomSteps.h"
 
 #include <QChildEvent>
-#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQuickWidget>
@@ -22,26 +21,6 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWheelEvent>
-
-namespace {
-
-bool isWebAddress(const QString &address)
-{
-    return address.startsWith(u"http://", Qt::CaseInsensitive) || address.startsWith(u"https://", Qt::CaseInsensitive);
-}
-
-QUrl urlFor(const QString &address)
-{
-    // A local path goes through fromLocalFile so that '#', '%' and spaces in folder names stay part of the path.
-    const QUrl url = isWebAddress(address)       ? QUrl(address)
-                     : QDir::isAbsolutePath(address) ? QUrl::fromLocalFile(address)
-                                                     : QUrl();
-    if (!url.isValid() || (isWebAddress(address) && url.host().isEmpty()))
-        throw CourseError(QStringLiteral("“%1”不是可以打开的网址或文件路径。").arg(address));
-    return url;
-}
-
-} // namespace
 
 WebBrowser::WebBrowser(QWidget *parent)
     : QWidget(parent)
@@ -178,7 +157,7 @@ void WebBrowser::print()
 
 void WebBrowser::Navigate(const QString &address)
 {
-    Navigate(urlFor(address));
+    Navigate(navigationUrl(address));
 }
 
 void WebBrowser::Navigate(const QUrl &url)
@@ -215,9 +194,7 @@ void WebBrowser::dropStuckPage()
 
 void WebBrowser::showInView()
 {
-    // A silent page is never seen: it loads as well without a view, and saves the
-    // engine a second widget to draw and composite, and a reader's tools it never uses.
-    if (view || page->isSilent())
+    if (view)
         return;
     view = new QWebEngineView(this);
     // No menu of the engine's own, by any route: mouse, Menu key, Shift+F10.
@@ -231,17 +208,3 @@ void WebBrowser::showInView()
     equipForReading();
 }
 
-bool WebBrowser::Silent() const
-{
-    return page && page->isSilent();
-}
-
-void WebBrowser::setSilent(bool silent)
-{
-    page->setSilent(silent);
-}
-
-void WebBrowser::makeInert()
-{
-    page->makeInert();
-}

@@ -15,16 +15,14 @@ class PageDialogs;
 class UserActivation;
 
 // The embedded browser as the window uses it: navigate to a local file or a web
-// address, stay silent, and host the widgets that receive the page's input (all of
-// them descendants of this one). Nothing the engine signals reaches the window.
-// Once it shows a page it also zooms, finds, prints, saves downloads and recovers
-// from a crashed page, and what the page asks of the reader (dialogs, printing,
-// downloads, web links) follows the reader's acts on it; a silent browser shows none
-// and does none of that.
+// address, and host the widgets that receive the page's input (all of them
+// descendants of this one). Nothing the engine signals reaches the window. Once it
+// shows a page it also zooms, finds, prints, saves downloads and recovers from a
+// crashed page, and what the page asks of the reader (dialogs, printing, downloads,
+// web links) follows the reader's acts on it.
 class WebBrowser : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(bool Silent READ Silent WRITE setSilent)
 
 public:
     explicit WebBrowser(QWidget *parent = nullptr);
@@ -41,12 +39,6 @@ public:
 
     // Shows a page built in memory.
     void showHtml(const QString &html);
-
-    bool Silent() const;
-    void setSilent(bool silent);
-
-    // The page runs no script and loads nothing besides its own address.
-    void makeInert();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -17,6 +17,16 @@ bool LoopbackServer::waitForRequests(int count, int timeoutMs) const
     return QTest::qWaitFor([&] { return targets.size() >= count; }, timeoutMs);
 }
 
+QByteArray LoopbackServer::header(qsizetype request, const QByteArray &name) const
+{
+    for (const QByteArray &line : heads.value(request).split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed();
+    }
+    return {};
+}
+
 void LoopbackServer::accept()
 {
     while (QTcpSocket *socket = server.nextPendingConnection()) {
@@ -26,6 +36,7 @@ void LoopbackServer::accept()
             if (!head.contains("\r\n\r\n"))
                 return;
             targets.append(head.left(head.indexOf("\r\n")).split(' ').value(1));
+            heads.append(head.left(head.indexOf("\r\n\r\n")));
             head.clear();
             switch (answer) {
             case Page:
@@ -44,6 +55,10 @@ void LoopbackServer::accept()
             case Stalled:
                 socket->write("HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(page.size() * 10)
                               + "\r\n\r\n" + page);
+                break;
+            case Redirect:
+                socket->write("HTTP/1.1 302 Found\r\nLocation: /moved\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
                 break;
             case Silence:
                 break;

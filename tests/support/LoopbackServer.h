@@ -17,6 +17,7 @@ public:
         Garbage,     // bytes that are no HTTP at all
         Silence,     // accept and never answer
         Stalled,     // 200 announcing ten times the page, the page, and then nothing more
+        Redirect,    // 302 to /moved
     };
 
     explicit LoopbackServer(Answer answer = Page, const QByteArray &page = "<html><body>counted</body></html>",
@@ -26,6 +27,8 @@ public:
 
     // The request target of each request, as sent ("/path?query").
     const QList<QByteArray> &requests() const { return targets; }
+    // A header field of a request as sent, or a null array where it was not sent.
+    QByteArray header(qsizetype request, const QByteArray &name) const;
 
     // Waits at most timeoutMs until count requests have arrived.
     bool waitForRequests(int count, int timeoutMs = 10000) const;
@@ -38,4 +41,5 @@ private:
     QByteArray page;
     QByteArray headers;
     QList<QByteArray> targets;
+    QList<QByteArray> heads;
 };

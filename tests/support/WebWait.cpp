@@ -12,11 +12,6 @@ QWebEngineView *engineView(QWidget *browser)
     return browser->findChild<QWebEngineView *>();
 }
 
-QWebEnginePage *browserPage(QWidget *browser)
-{
-    return browser->findChild<QWebEnginePage *>();
-}
-
 bool waitForLoad(QWebEngineView *view, const QUrl &expected, int timeoutMs)
 {
     QSignalSpy finished(view, &QWebEngineView::loadFinished);
