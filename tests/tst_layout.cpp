@@ -6,10 +6,14 @@
 
 #include <QAbstractButton>
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -313,6 +317,49 @@ private slots:
         const QImage picture = part(window, u"suiForm1"_s)->grab().toImage();
         QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() - 1), QColor(127, 127, 127));
         QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() - 3), QColor(231, 231, 231));
+    }
+
+    void textsComeFromTheWindowsOwnSong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("tree") << u"TreeView1"_s << u"Bold"_s;
+        QTest::newRow("buttons") << u"suiButton1"_s << u"Regular"_s;
+        QTest::newRow("caption") << u"suiForm1TitleBar"_s << u"Bold"_s;
+    }
+
+    // Where SimSun is missing, the tree, the buttons and the caption draw their Chinese
+    // from the window's own faces, and none of their characters is missing there.
+    void textsComeFromTheWindowsOwnSong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, style);
+        if (QFontDatabase::families().contains(u"SimSun"_s))
+            QSKIP("SimSun is installed: the window shows the face it was designed in");
+        QStringList texts;
+        if (name == u"TreeView1") {
+            for (QTreeWidgetItemIterator node(designed->findChild<QTreeWidget *>(name)); *node; ++node)
+                texts.append((*node)->text(0));
+        } else if (name == u"suiButton1") {
+            for (const QAbstractButton *button : designed->findChildren<QAbstractButton *>(QRegularExpression(u"^suiButton"_s)))
+                texts.append(button->text());
+        } else {
+            texts.append(designed->windowTitle());
+        }
+        QSet<QString> faces;
+        for (const QString &text : texts) {
+            QTextLayout layout(text, part(*designed, name)->font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                faces.insert((run.rawFont().familyName() + u' ' + run.rawFont().styleName()).toLower());
+                QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(text)); // a missing glyph's box
+            }
+        }
+        // The caption's Latin letters come from the sans face that stands in for Tahoma.
+        faces.remove(u"dejavu sans bold"_s);
+        QCOMPARE(faces, QSet<QString>{u"courseware song "_s + style.toLower()});
     }
 };
 

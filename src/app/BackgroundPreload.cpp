@@ -1,5 +1,7 @@
 #include "app/BackgroundPreload.h"
 
+#include "app/FontSubstitutes.h"
+
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QImageReader>
@@ -7,9 +9,11 @@
 
 void startBackgroundPreload()
 {
-    // Both caches are shared by all threads and lock themselves: whichever thread asks
-    // first fills them, and a main thread that asks meanwhile waits for the same result.
+    // The font database and the image plug-ins are shared by all threads and lock
+    // themselves: whichever thread asks first fills them, and a main thread that asks
+    // meanwhile waits for the same result.
     QThreadPool::globalInstance()->start([] {
+        addWindowFaces();
         // The window's first picture comes soon after the application object; with
         // format detection on, Qt offers a PNG to every installed plug-in first.
         QBuffer nothing;
