@@ -1,13 +1,13 @@
 #include "BareView.h"
 
 #include "platform/BrowserProfile.h"
+#include "platform/RequestOnlyBrowser.h"
 
 #include <QCoreApplication>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 QUrl dataPage(const QString &fileName)
@@ -25,11 +25,13 @@ BareView showBareView(const QString &counterPort)
     bare.view = new QWebEngineView(bare.window.get());
     layout->addWidget(bare.view);
     bare.view->setPage(new QWebEnginePage(bare.profile.get(), bare.view));
-    if (!counterPort.isEmpty()) {
-        auto *counter = new QWebEnginePage(bare.profile.get(), bare.view);
-        counter->load(QUrl(QStringLiteral("http://127.0.0.1:%1/count/softcount/?教师资格#综合素质(幼儿园)").arg(counterPort)));
-    }
     bare.view->load(dataPage(QStringLiteral("课程资料.htm")));
+    if (!counterPort.isEmpty()) {
+        auto *counter = new RequestOnlyBrowser(bare.window.get());
+        counter->setGeometry(-2000, 11, 15, 15);
+        counter->sendAs(bare.profile.get());
+        counter->Navigate(QStringLiteral("http://127.0.0.1:%1/count/softcount/?教师资格#综合素质(幼儿园)").arg(counterPort));
+    }
     bare.window->setGeometry(bare.window->screen()->availableGeometry());
     bare.window->showMaximized();
     return bare;

@@ -10,8 +10,8 @@ class QWebEngineView;
 
 // A window holding nothing but one web view on the program's kind of profile (off
 // the record, the same engine settings), loading the start page from the data folder
-// beside the executable; with a counter port, also one hidden page loading the
-// counter's address from the loopback server, as the program does.
+// beside the executable; with a counter port, also the counter's one request to the
+// loopback server, sent as the program sends it.
 struct BareView
 {
     std::unique_ptr<QWebEngineProfile> profile; // before the window: it outlives the pages

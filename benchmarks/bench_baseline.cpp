@@ -1,6 +1,5 @@
 // The baseline: a bare window holding one web view that loads the same start page,
-// and one hidden page that loads the counter address, with the same Qt, profile and
-// engine settings. Arguments: COUNTER_PORT [SOAK_LOADS] [without-opengl].
+// and the counter's one request, with the same Qt, profile and engine settings. Arguments: COUNTER_PORT [SOAK_LOADS] [without-opengl].
 // "without-opengl" makes the program's start-up choice as well: no OpenGL at all where
 // the machine has no graphics device. Left out, it starts as any bare program does.
 #include "BareView.h"

@@ -3,8 +3,8 @@
 // Arguments: MODE LIFETIME_MS [COUNTER_PORT], MODE one of
 //   plain               the view as a developer writes it, everything left to Qt;
 //   floor               the engine's floor: the program's choice of drawing, its
-//                       kind of profile, no counter page and none of the program's window;
-//   floor-with-counter  the floor with the program's hidden counter page.
+//                       kind of profile, no counter and none of the program's window;
+//   floor-with-counter  the floor with the program's counter request.
 #include "BareView.h"
 
 #include "app/SoftwareDrawing.h"

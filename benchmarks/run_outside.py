@@ -68,7 +68,7 @@ webkit = probe_dir / "probe_webkit"
 # Key, label, command. The program first: the table's ratios are against it.
 contenders = [
     ("program", "the program", [str(probe_dir / "probe_program"), port, lifetime_ms]),
-    ("floor", "bare `QWebEngineView`, the program's drawing choice, no counter page (**the engine's floor**)",
+    ("floor", "bare `QWebEngineView`, the program's drawing choice, no counter (**the engine's floor**)",
      [str(probe_dir / "probe_view"), "floor", lifetime_ms]),
     ("plain", "bare `QWebEngineView` as a developer writes it", [str(probe_dir / "probe_view"), "plain", lifetime_ms]),
 ]
@@ -84,7 +84,7 @@ if webkit.exists():
                        [str(webkit), start_page, lifetime_ms]))
 # Where the program's gap to the floor goes.
 gap_contenders = [
-    ("floorWithCounter", "the floor with the program's hidden counter page",
+    ("floorWithCounter", "the floor with the program's counter request",
      [str(probe_dir / "probe_view"), "floor-with-counter", lifetime_ms, port]),
     ("programWithoutTexts", "the program with its window's texts blanked",
      [str(probe_dir / "probe_program"), port, lifetime_ms, "without-texts"]),
