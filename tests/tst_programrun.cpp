@@ -159,6 +159,26 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.report.value(u"visible"_s).toBool(), true);
     }
+
+    // The counter's host is still being looked up (the name server never answers): the
+    // program ends all the same once its window closes, with nothing left running.
+    void programEndsWhileTheCounterHostIsLookedUp()
+    {
+#ifdef STALLED_LOOKUP_LIBRARY
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LD_PRELOAD"_s, QString::fromLocal8Bit(STALLED_LOOKUP_LIBRARY));
+        environment.insert(u"PROBE_COUNTER_SERVICE_URL"_s, u"http://count.stalled.example"_s);
+        for (const QString &name : {u"http_proxy"_s, u"HTTP_PROXY"_s, u"all_proxy"_s, u"ALL_PROXY"_s})
+            environment.remove(name);
+        QTemporaryDir root;
+        const ProbeRun run = runProbe(installCopy(root, DataFolder::Complete), {}, environment);
+        QVERIFY2(run.ended, "the program was still running a minute later");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.report.value(u"ok"_s).toBool(), true);
+#else
+        QSKIP("preloading a library is a Linux test");
+#endif
+    }
 };
 
 COURSE_TEST_MAIN(ProgramRunTest)

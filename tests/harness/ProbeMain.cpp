@@ -3,7 +3,8 @@
 // On the content pane's first finished load (or after 20 s) it prints one JSON line
 // and closes its window. With --click-exit it instead clicks the tree entry "退出"
 // and leaves the ending to the program; with --close-during-dialog PAGE it shows
-// data/PAGE and, once that page has a dialog up, clicks the close orb.
+// data/PAGE and, once that page has a dialog up, clicks the close orb. The counter
+// goes to PROBE_COUNTER_SERVICE_URL where that is set.
 #include "app/CourseApplication.h"
 #include "skin/CourseTree.h"
 #include "mainwindow/Unit1.h"
@@ -72,7 +73,11 @@ int main(int argc, char *argv[])
     CourseApplication application(argumentCount, argv);
     // It would answer the page's dialog as soon as it shows.
     const auto errorBoxes = dialogPage.isEmpty() ? std::make_unique<ErrorBoxWatcher>() : nullptr;
-    TForm1 window(loopbackAddresses(closedPort()));
+    // The counter's address where the test names one, else a port where nothing listens.
+    ServiceAddresses addresses = loopbackAddresses(closedPort());
+    if (qEnvironmentVariableIsSet("PROBE_COUNTER_SERVICE_URL"))
+        addresses.CounterServiceUrl = qEnvironmentVariable("PROBE_COUNTER_SERVICE_URL");
+    TForm1 window(addresses);
     window.showMaximized();
 
     auto *view = window.findChild<QWidget *>(QStringLiteral("WebBrowser1"))->findChild<QWebEngineView *>();
