@@ -9,7 +9,6 @@
 #include "support/UrlRecorder.h"
 #include "support/WebWait.h"
 
-#include <QSignalSpy>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>

@@ -5,7 +5,6 @@
 #include <QUrl>
 #include <QVariant>
 
-class QWebEnginePage;
 class QWebEngineView;
 class QWidget;
 
