@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the README's two commands in a minimal Debian 12 tree made for the purpose, from a
+# Runs the README's two commands in a minimal Debian tree made for the purpose, from a
 # clone of the committed project: a package our install list forgets shows up here, where
-# this machine's own packages would hide it. Needs root and the Debian mirror; takes minutes.
-# Usage: check-fresh-machine.sh [SUITE]   (default bookworm)
+# this machine's own packages would hide it, and so does what another Debian's Qt does
+# differently (.ci/run checks Debian 13 this way). Needs root and the Debian mirror; takes
+# minutes. Usage: check-fresh-machine.sh [SUITE]   (default bookworm; trixie is Debian 13)
 set -euo pipefail
 
 suite=${1:-bookworm}
@@ -33,6 +34,9 @@ for mount in "${mounts[@]}"; do
 done
 git clone -q "$project_root" "$tree/root/courseware"
 
-chroot "$tree" env -u DISPLAY bash -c 'cd /root/courseware && bash scripts/test.sh && bash scripts/run.sh'
+# A clean environment, as a fresh machine's login gives: nothing of the caller's (DISPLAY,
+# TMPDIR, proxies, Qt's switches) leaks in.
+chroot "$tree" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    LANG=C.UTF-8 TERM=dumb bash -c 'cd /root/courseware && bash scripts/test.sh && bash scripts/run.sh'
 test -s "$tree/root/courseware/build/screenshot.png"
 echo "fresh $suite: both commands passed"

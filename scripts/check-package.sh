@@ -16,15 +16,16 @@ trap 'rm -rf "$work"; dpkg -s kelvaro-courseware >/dev/null 2>&1 && apt-get remo
 
 cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >/dev/null
 package=$(ls "$work"/*.deb)
-# Debian's own checks find no errors (as root, lintian says so once on its own).
-if ! lintian --fail-on error --tag-display-limit 0 "$package" > "$work/lintian" 2>&1; then
-    grep -v 'running with root privileges' "$work/lintian"; echo "lintian reports errors"; exit 1
+# Debian's own checks find no errors and no warnings (as root, lintian says so once on its own).
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$package" > "$work/lintian" 2>&1; then
+    grep -v 'running with root privileges' "$work/lintian"; echo "lintian reports errors or warnings"; exit 1
 fi
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$package" >/dev/null
 dpkg -L kelvaro-courseware > "$work/files"
 
 desktop-file-validate /usr/share/applications/example.kelvaro.Courseware.desktop
-appstreamcli validate --no-net /usr/share/metainfo/example.kelvaro.Courseware.metainfo.xml >/dev/null
+appstreamcli validate --no-net /usr/share/metainfo/example.kelvaro.Courseware.metainfo.xml > "$work/appstream" 2>&1 \
+    || { cat "$work/appstream"; echo "the AppStream metainfo is not valid"; exit 1; }
 
 # The engine's own debugging endpoint tells which page the installed program shows.
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')

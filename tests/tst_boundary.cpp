@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEngineView>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -332,11 +333,11 @@ private slots:
         auto *tree = window->findChild<CourseTree *>(u"TreeView1"_s);
         QSignalSpy loaded(pane, &QWebEngineView::loadFinished);
         clickNode(tree, nodeByPath(tree, {u"联系我们"_s}));
-        QVERIFY(loaded.wait(15000));
-        QCOMPARE(loaded.last().value(0).toBool(), true);
-        QTRY_COMPARE_WITH_TIMEOUT(pane->url(),
-                                  QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u"/data/联系我们.htm"_s),
-                                  15000);
+        // The dropped page may report its own end first (it does from Qt 6.8 on).
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(loaded.cbegin(), loaded.cend(),
+                                             [](const QList<QVariant> &finished) { return finished.value(0).toBool(); }),
+                                 15000);
+        QCOMPARE(pane->url(), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u"/data/联系我们.htm"_s));
         QTRY_COMPARE(pane->title(), u"联系我们"_s);
         QCOMPARE(answerer.answered, 1);
     }

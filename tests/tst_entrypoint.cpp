@@ -1,13 +1,15 @@
 // The program users run, started as a process with nothing of the tests inside it:
 // it opens maximised, asks the counter once in its first ten seconds, and the close
-// orb of its title bar ends the process with code 0. Seen and clicked from outside,
-// through the X server.
+// orb of its title bar ends the process with code 0; from start through a playing
+// lecture to exit it prints nothing. Seen and clicked from outside, through the X server.
 #include "config/ServiceAddresses.h"
 #include "support/LoopbackServer.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -78,6 +80,67 @@ QPoint closeOrbCentre(int windowWidth)
     return {titleBarLeft + closeLeft + orb / 2, titleBarTop + orbTop + orb / 2};
 }
 
+// A private runtime folder for the programs the test starts, as a login makes it.
+QString runtimeFolder()
+{
+    static QTemporaryDir folder;
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder.path();
+}
+
+// The environment the program runs in: its own counter address reached through our
+// server as a web proxy. The engine reads the proxy from the environment unless a
+// desktop's settings say otherwise, so none is named.
+QProcessEnvironment programEnvironment(quint16 proxyPort)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"http_proxy"_s, u"http://127.0.0.1:%1"_s.arg(proxyPort));
+    for (const QString &name : {u"all_proxy"_s, u"ALL_PROXY"_s, u"no_proxy"_s, u"NO_PROXY"_s, u"XDG_CURRENT_DESKTOP"_s,
+                                u"DESKTOP_SESSION"_s, u"GNOME_DESKTOP_SESSION_ID"_s, u"KDE_FULL_SESSION"_s})
+        environment.remove(name);
+    // One pixel a pixel, as the orb's place below is reckoned.
+    for (const QString &name : {u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s})
+        environment.remove(name);
+    environment.insert(u"QT_ENABLE_HIGHDPI_SCALING"_s, u"0"_s);
+    // Without a session bus, D-Bus would start one of its own that outlives the test.
+    if (!environment.contains(u"DBUS_SESSION_BUS_ADDRESS"_s))
+        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
+    // A desktop session always has a runtime folder; Qt says so where there is none.
+    if (!environment.contains(u"XDG_RUNTIME_DIR"_s))
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder());
+    return environment;
+}
+
+// What the program printed, less the engine's one line that says the tests switched its
+// sandbox off (as root they must).
+QByteArray printed(QProcess &program)
+{
+    QByteArray text = program.readAllStandardOutput() + program.readAllStandardError();
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        text.replace("Sandboxing disabled by user.\n", "");
+    return text;
+}
+
+// The visible window of a program, once it is shown.
+QString windowOf(const QProcess &program)
+{
+    QString window;
+    const QStringList search = {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(program.processId())};
+    if (!QTest::qWaitFor([&] { return !(window = output(u"xdotool"_s, search)).isEmpty(); }, windowTimeoutMs))
+        return {};
+    return window;
+}
+
+// Clicks the close orb of a program's window and waits for the program to end.
+bool clickCloseOrb(const QString &window, QProcess &program)
+{
+    const QRect geometry = geometryOf(output(u"xdotool"_s, {u"getwindowgeometry"_s, u"--shell"_s, window}));
+    const QPoint orb = closeOrbCentre(geometry.width());
+    return run(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, window, QString::number(orb.x()),
+                              QString::number(orb.y()), u"click"_s, u"1"_s})
+        && program.waitForFinished(windowTimeoutMs);
+}
+
 } // namespace
 
 class EntryPointTest : public QObject
@@ -92,11 +155,8 @@ class EntryPointTest : public QObject
     // The visible window of the program, once it is shown.
     QString programWindow()
     {
-        if (windowId.isEmpty()) {
-            const QStringList search = {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(program.processId())};
-            if (!QTest::qWaitFor([&] { return !(windowId = output(u"xdotool"_s, search)).isEmpty(); }, windowTimeoutMs))
-                return {};
-        }
+        if (windowId.isEmpty())
+            windowId = windowOf(program);
         return windowId;
     }
 
@@ -116,24 +176,8 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(u"xdotool"_s).isEmpty(), "xdotool is not installed");
         QVERIFY2(!QStandardPaths::findExecutable(u"xprop"_s).isEmpty(), "xprop is not installed");
 
-        // The program's own counter address, reached through our server as a web proxy.
-        // The engine reads the proxy from the environment unless a desktop's settings say
-        // otherwise, so none is named.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"http_proxy"_s, u"http://127.0.0.1:%1"_s.arg(counter.port()));
-        for (const QString &name : {u"all_proxy"_s, u"ALL_PROXY"_s, u"no_proxy"_s, u"NO_PROXY"_s, u"XDG_CURRENT_DESKTOP"_s,
-                                    u"DESKTOP_SESSION"_s, u"GNOME_DESKTOP_SESSION_ID"_s, u"KDE_FULL_SESSION"_s})
-            environment.remove(name);
-        // One pixel a pixel, as the orb's place below is reckoned.
-        for (const QString &name : {u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s})
-            environment.remove(name);
-        environment.insert(u"QT_ENABLE_HIGHDPI_SCALING"_s, u"0"_s);
-        // Without a session bus, D-Bus would start one of its own that outlives the test.
-        if (!environment.contains(u"DBUS_SESSION_BUS_ADDRESS"_s))
-            environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(programEnvironment(counter.port()));
         program.setWorkingDirectory(elsewhere.path());
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QCoreApplication::applicationDirPath() + u"/courseware"_s, QStringList());
         QVERIFY(program.waitForStarted());
     }
@@ -178,13 +222,46 @@ private slots:
     {
         const QString window = programWindow();
         QVERIFY2(!window.isEmpty(), programState().constData());
-        const QRect geometry = geometryOf(output(u"xdotool"_s, {u"getwindowgeometry"_s, u"--shell"_s, window}));
-        const QPoint orb = closeOrbCentre(geometry.width());
-        QVERIFY(run(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, window, QString::number(orb.x()),
-                                    QString::number(orb.y()), u"click"_s, u"1"_s}));
-        QVERIFY2(program.waitForFinished(windowTimeoutMs), "the process lives on");
+        QVERIFY2(clickCloseOrb(window, program), "the process lives on");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+        // Start, the start page, the counter and the exit: not a word.
+        QCOMPARE(printed(program), QByteArray());
+    }
+
+    // Not a word while a lecture plays either: the program, copied into a folder of its
+    // own, starts on a lecture that tells our server once it has played a second.
+    void printsNothingWhileALecturePlays()
+    {
+        QTemporaryDir folder;
+        const QString built = QCoreApplication::applicationDirPath();
+        QVERIFY(QDir(folder.path()).mkpath(u"data/视频"_s));
+        QVERIFY(QFile::copy(built + u"/courseware"_s, folder.filePath(u"courseware"_s)));
+        QVERIFY(QFile::copy(built + u"/data/课程/视频/儿童观-示例.webm"_s, folder.filePath(u"data/视频/lecture.webm"_s)));
+        LoopbackServer reports;
+        QFile startPage(folder.filePath(u"data/课程资料.htm"_s));
+        QVERIFY(startPage.open(QIODevice::WriteOnly));
+        startPage.write("<!DOCTYPE html><html><head><meta charset='utf-8'><title>lecture</title></head><body>"
+                        "<video src='视频/lecture.webm' autoplay width='640' height='360'></video><script>"
+                        "const lecture = document.querySelector('video'); let told = false;"
+                        "lecture.ontimeupdate = () => { if (!told && lecture.currentTime > 1) { told = true;"
+                        " new Image().src = 'http://127.0.0.1:" + QByteArray::number(reports.port()) + "/playing'; } };"
+                        "</script></body></html>");
+        startPage.close();
+
+        QProcess lecture;
+        lecture.setProcessEnvironment(programEnvironment(closedPort()));
+        lecture.setWorkingDirectory(elsewhere.path());
+        lecture.start(folder.filePath(u"courseware"_s), QStringList());
+        QVERIFY(lecture.waitForStarted());
+        const QString window = windowOf(lecture);
+        QVERIFY2(!window.isEmpty(), "no window shown");
+        const bool played = reports.waitForRequests(1, windowTimeoutMs);
+        QVERIFY2(clickCloseOrb(window, lecture), "the process lives on");
+        QVERIFY2(played, "the lecture did not play");
+        QCOMPARE(reports.requests().first(), QByteArray("/playing"));
+        QCOMPARE(lecture.exitCode(), 0);
+        QCOMPARE(printed(lecture), QByteArray());
     }
 };
 

@@ -3,11 +3,11 @@
 #include "app/BackgroundPreload.h"
 #include "app/ErrorText.h"
 #include "app/FontSubstitutes.h"
+#include "app/QuietEngine.h"
 #include "app/ScreenReaderAccess.h"
 #include "app/SessionBus.h"
 #include "app/SoftwareDrawing.h"
 
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <exception>
 
@@ -18,8 +18,7 @@ int &prepareProcess(int &argc)
 {
     // The program writes no files, and Qt's shader cache would be one.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
-    // Nor does it print: the engine reports its start-up settings unless told not to.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    keepEngineQuiet();
     drawInSoftwareWithoutGraphicsDevice();
     stayOffAbsentSessionBus();
     exposePagesToScreenReaders();
@@ -46,8 +45,10 @@ CourseApplication::CourseApplication(int &argc, char **argv)
     // The menu entry, by the name of its file, for taskbars and Wayland's app id.
     setDesktopFileName(QStringLiteral("example.kelvaro.Courseware"));
     installFontSubstitutes();
-    startBackgroundPreload();
+    const std::future<void> windowFacesAdded = startBackgroundPreload();
     drawInSoftwareWhereOpenGLIsEmulated();
+    // Everything after this may ask for the window's fonts.
+    windowFacesAdded.wait();
 }
 
 QString CourseApplication::title()

@@ -8,5 +8,6 @@ void installFontSubstitutes();
 // texts, so that the window neither opens nor maps two collections of 65,535 glyphs
 // each for some 180 characters; Noto Serif CJK itself stands in for any other text.
 // Adding them reads the font configuration first (6-7 ms), so the preload's worker
-// does it, before anything asks for a font: the font database waits for it.
+// does it while the main thread sets up the drawing; the application object waits for
+// it before anything asks for a font.
 void addWindowFaces();

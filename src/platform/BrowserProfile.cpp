@@ -12,7 +12,6 @@ std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFol
     profile->setUrlRequestInterceptor(new LocalFileBoundary(contentFolder, profile.get()));
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    profile->setSpellCheckEnabled(false);
     // Even off the record the engine makes its storage folder, under the user's data
     // folder, once a page opens a database. It makes none where the folder already
     // exists, and an off-the-record profile stores nothing in it.
