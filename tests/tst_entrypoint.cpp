@@ -88,6 +88,15 @@ QString runtimeFolder()
     return folder.path();
 }
 
+QString silentSoundConfiguration()
+{
+    const QString path = runtimeFolder() + u"/alsa.conf"_s;
+    QFile configuration(path);
+    if (configuration.open(QIODevice::WriteOnly))
+        configuration.write("</usr/share/alsa/alsa.conf>\npcm.!default { type null }\n");
+    return path;
+}
+
 // The environment the program runs in: its own counter address reached through our
 // server as a web proxy. The engine reads the proxy from the environment unless a
 // desktop's settings say otherwise, so none is named.
@@ -108,6 +117,9 @@ QProcessEnvironment programEnvironment(quint16 proxyPort)
     // A desktop session always has a runtime folder; Qt says so where there is none.
     if (!environment.contains(u"XDG_RUNTIME_DIR"_s))
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder());
+    // And a sound output: where this machine has no sound card and no sound server, ALSA
+    // would print its failure to open one; a null device stands in for the student's speakers.
+    environment.insert(u"ALSA_CONFIG_PATH"_s, silentSoundConfiguration());
     return environment;
 }
 

@@ -17,9 +17,14 @@ constexpr QByteArrayView emulatedRenderers[] = {"llvmpipe", "softpipe", "swrast"
 // GPUs with 3D), NVIDIA's own, and the embedded ones with drivers of their own.
 constexpr QStringView graphicsDeviceNodes[] = {u"dri", u"nvidiactl", u"mali0", u"galcore", u"kgsl-3d0"};
 
-// What Qt's X11 plug-in and the engine say once each when there is no OpenGL, as asked.
-constexpr QStringView noOpenGLNotices[] = {u"QXcbIntegration: Cannot create platform OpenGL context",
-                                           u"No suitable graphics backend found"};
+// What Qt's X11 plug-in and the engine say once each when there is no OpenGL, as asked;
+// from Qt 6.8 on the engine also probes OpenGL and Vulkan for the graphics processor's maker.
+constexpr QStringView noOpenGLNotices[] = {u"QXcbIntegration: Cannot create platform",
+                                           u"No suitable graphics backend found",
+                                           u"QRhiGles2: Failed to create",
+                                           u"Failed to create Vulkan instance",
+                                           u"Failed to create platform Vulkan instance",
+                                           u"Unable to detect GPU vendor."};
 
 bool leftToQt()
 {
