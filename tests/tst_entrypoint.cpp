@@ -138,8 +138,9 @@ QString windowOf(const QProcess &program)
 {
     QString window;
     const QStringList search = {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(program.processId())};
-    if (!QTest::qWaitFor([&] { return !(window = output(u"xdotool"_s, search)).isEmpty(); }, windowTimeoutMs))
-        return {};
+    QTest::qWaitFor([&] {
+        return !(window = output(u"xdotool"_s, search)).isEmpty() || program.state() == QProcess::NotRunning;
+    }, windowTimeoutMs);
     return window;
 }
 
@@ -267,7 +268,9 @@ private slots:
         lecture.start(folder.filePath(u"courseware"_s), QStringList());
         QVERIFY(lecture.waitForStarted());
         const QString window = windowOf(lecture);
-        QVERIFY2(!window.isEmpty(), "no window shown");
+        QVERIFY2(!window.isEmpty(), qPrintable(u"no window shown; the program %1; it printed: %2"_s.arg(
+                                        lecture.state() == QProcess::NotRunning ? u"ended"_s : u"runs"_s,
+                                        QString::fromLocal8Bit(printed(lecture)))));
         const bool played = reports.waitForRequests(1, windowTimeoutMs);
         QVERIFY2(clickCloseOrb(window, lecture), "the process lives on");
         QVERIFY2(played, "the lecture did not play");
