@@ -138,10 +138,10 @@ QString windowOf(const QProcess &program)
 {
     QString window;
     const QStringList search = {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(program.processId())};
-    QTest::qWaitFor([&] {
+    const bool settled = QTest::qWaitFor([&] {
         return !(window = output(u"xdotool"_s, search)).isEmpty() || program.state() == QProcess::NotRunning;
     }, windowTimeoutMs);
-    return window;
+    return settled ? window : QString();
 }
 
 // Clicks the close orb of a program's window and waits for the program to end.
