@@ -2,9 +2,16 @@
 
 #include "platform/LocalFileBoundary.h"
 
-#include <QCoreApplication>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+
+namespace {
+#ifdef Q_OS_WIN
+constexpr char nowhere[] = "NUL/nowhere";
+#else
+constexpr char nowhere[] = "/dev/null/nowhere";
+#endif
+} // namespace
 
 std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFolder)
 {
@@ -13,10 +20,11 @@ std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFol
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setSpellCheckEnabled(false);
-    // Even off the record the engine makes its storage folder, under the user's data
-    // folder, once a page opens a database. It makes none where the folder already
-    // exists, and an off-the-record profile stores nothing in it.
-    profile->setPersistentStoragePath(QCoreApplication::applicationDirPath());
+    // Even off the record the engine keeps WebSQL under the storage path, and starts
+    // every download in a hidden file of its own before anyone has chosen where it
+    // goes. Both point below a file, where no folder can be made: nothing is written.
+    profile->setPersistentStoragePath(QString::fromLatin1(nowhere));
+    profile->setDownloadPath(QString::fromLatin1(nowhere));
 
     QWebEngineSettings *settings = profile->settings();
     // A favicon would be a second request to every host.
@@ -25,5 +33,8 @@ std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFol
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
     settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    // A page reads no clipboard, and pastes only by the reader's own keys.
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
     return profile;
 }

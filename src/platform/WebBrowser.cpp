@@ -8,6 +8,8 @@
 #include "platform/NavigationUrl.h"
 #include "platform/PageDialogs.h"
 #include "platform/PageFirstKeys.h"
+#include "platform/PageRequestRefusal.h"
+#include "platform/PaneNote.h"
 #include "platform/UserActivation.h"
 #include "platform/ZoomSteps.h"
 
@@ -18,9 +20,18 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QTimer>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWheelEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// A page that does not answer its leaving within this time is taken as stuck.
+constexpr int answerWithinMs = 500;
+} // namespace
 
 WebBrowser::WebBrowser(QWidget *parent)
     : QWidget(parent)
@@ -40,14 +51,16 @@ void WebBrowser::equipForReading()
 {
     activation = new UserActivation(this);
     dialogs = new PageDialogs(page, activation, this);
-    page->attend(activation, dialogs);
+    auto *note = new PaneNote(this);
+    page->attend(activation, dialogs, note);
+    new PageRequestRefusal(page, view);
     connect(page, &QWebEnginePage::urlChanged, activation, &UserActivation::pageArrived);
     connect(page, &QWebEnginePage::urlChanged, dialogs, &PageDialogs::arrived);
     // Queued: the page is dropped once the engine's call for the question has returned.
     connect(dialogs, &PageDialogs::askingAfterLeaving, this, &WebBrowser::dropStuckPage, Qt::QueuedConnection);
     // Lessons may embed pictures, media and players from the publisher's server.
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    new DownloadPrompt(page->profile(), page, activation, this);
+    new DownloadPrompt(page->profile(), page, activation, note);
     new CrashRecovery(page);
     connect(page, &QWebEnginePage::printRequested, this, [this] {
         if (activation->takeForAction())
@@ -178,14 +191,32 @@ void WebBrowser::leaveForProgram(const QUrl &url, const std::function<void()> &l
         dialogs->dismiss();
         activation->programNavigated(url, !url.isEmpty() && url == page->url());
         lastProgramLoad = load;
+        dropIfNotAnswering();
     }
     load();
 }
 
+void WebBrowser::dropIfNotAnswering()
+{
+    // A page caught in a script loop answers nothing, and its renderer would hold the
+    // next page back for ever: a page that has neither answered nor been replaced
+    // soon is dropped with its renderer.
+    const int leaving = ++leavings;
+    auto answered = std::make_shared<bool>(false);
+    page->runJavaScript(u"0"_s, QWebEngineScript::ApplicationWorld, [answered](const QVariant &) { *answered = true; });
+    connect(page, &QWebEnginePage::loadFinished, this, [answered] { *answered = true; }, Qt::SingleShotConnection);
+    QTimer::singleShot(answerWithinMs, this, [this, answered, leaving] {
+        if (!*answered && leaving == leavings)
+            dropStuckPage();
+    });
+}
+
 void WebBrowser::dropStuckPage()
 {
-    // A script caught in a loop of questions never lets its page go: the engine drops
-    // that page, which it does only for one not shown, and the next one loads afresh.
+    ++leavings; // once is enough
+    // A script caught in a loop never lets its page go: the engine drops that page,
+    // which it does only for one not shown, ending its renderer, and the next page
+    // loads afresh in a new one.
     view->hide();
     page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
     view->show();
