@@ -4,11 +4,13 @@
 // refused at once, and nothing reaches the disk before the reader's choice.
 #include "mainwindow/Unit1.h"
 #include "platform/WebBrowser.h"
+#include "skin/CourseTree.h"
 #include "support/DialogAnswerer.h"
 #include "support/FilesBelow.h"
 #include "support/LoopbackServer.h"
 #include "support/ShownWindow.h"
 #include "support/TestEnvironment.h"
+#include "support/TreeClicks.h"
 #include "support/UrlRecorder.h"
 #include "support/WebWait.h"
 
@@ -22,6 +24,13 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Whether a process runs (a zombie has ended); only Linux lists them in /proc.
+bool processRuns(qint64 pid)
+{
+    QFile status(u"/proc/%1/stat"_s.arg(pid));
+    return status.open(QIODevice::ReadOnly) && status.readAll().split(' ').value(2) != "Z";
+}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -39,6 +48,7 @@ enum class Outcome {
     NotModal,        // the dialog that comes up holds nothing
     AskedOnce,       // one request, no dialog, no second try
     NothingWritten,  // the save dialog is up and nothing is on the disk meanwhile or after
+    StoredNowhere,   // the page's storage is done, and nothing of it is on the disk
 };
 
 } // namespace
@@ -132,6 +142,19 @@ private slots:
                               "try { ") + permission.request + "; } catch (error) { done('denied'); } }</script>"
                 << u"ask"_s << Outcome::Denied << QString();
 
+        QTest::newRow("storage of every kind")
+            << QByteArray("<script>function ask() { const done = answer => { window.outcome = answer; };"
+                          " document.cookie = 'id=1; max-age=9999'; localStorage.setItem('n', '1');"
+                          " caches.open('c').then(cache => cache.put('/x', new Response('x'))).catch(() => {});"
+                          " const request = indexedDB.open('notes', 1);"
+                          " request.onupgradeneeded = () => request.result.createObjectStore('notes');"
+                          " request.onsuccess = request.onerror = () => {"
+                          "  try { openDatabase('notes', '1', 'notes', 1 << 20).transaction("
+                          "   step => { step.executeSql('CREATE TABLE IF NOT EXISTS n (v)');"
+                          "             step.executeSql('INSERT INTO n VALUES (1)'); },"
+                          "   () => done('stored'), () => done('stored'));"
+                          "  } catch (error) { done('stored'); } }; }</script>")
+            << u"ask"_s << Outcome::StoredNowhere << QString();
         QTest::newRow("file picker") << QByteArray("<input id='act' type='file'>") << u"click"_s
                                      << Outcome::NoDialog << QString();
         QTest::newRow("colour picker") << QByteArray("<input id='act' type='color'>") << u"click"_s
@@ -183,6 +206,7 @@ private slots:
         QVERIFY(writeFile(file, "<!DOCTYPE html><html><head><meta charset='utf-8'><title>hostile</title>"
                                 "<style>a, input { display: inline-block; margin: 12px; padding: 8px; }</style></head>"
                                 "<body>" + body + "</body></html>"));
+        const QStringList programFolder = filesBelow(QCoreApplication::applicationDirPath());
         browser->Navigate(file);
         const QUrl page = QUrl::fromLocalFile(file);
         QVERIFY(waitForLoad(pane, page));
@@ -216,6 +240,13 @@ private slots:
             QCOMPARE(dialogs, 0);
             break;
         }
+        case Outcome::StoredNowhere:
+            QTRY_COMPARE_WITH_TIMEOUT(evaluate(pane, u"window.outcome || ''"_s).toString(), u"stored"_s, 10000);
+            window.reset(); // and after the end
+            QTest::qWait(500);
+            QCOMPARE(filesBelow(home) + filesBelow(temporary), writtenBefore);
+            QCOMPARE(filesBelow(QCoreApplication::applicationDirPath()), programFolder);
+            break;
         case Outcome::NoDialog:
             QTest::qWait(2000);
             QCOMPARE(dialogs, 0);
@@ -239,6 +270,44 @@ private slots:
             QCOMPARE((filesBelow(home) + filesBelow(temporary)).join(u", "_s), writtenBefore.join(u", "_s));
             break;
         }
+    }
+
+    void pageThatDoesNotAnswerCanBeLeft_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("act");
+        QTest::newRow("script loop") << QByteArray("<script>onload = () => setTimeout(() => { while (true) {} }, 0);"
+                                                   "</script>")
+                                     << u"none"_s;
+        QTest::newRow("print loop after a click")
+            << QByteArray("<button id='act' onclick='for (;;) print()'>print</button>") << u"click"_s;
+    }
+
+    // Left for another page, a page whose script never returns goes, with its renderer.
+    void pageThatDoesNotAnswerCanBeLeft()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, act);
+        DialogAnswerer<QDialog> cancel([](QDialog *dialog) { dialog->reject(); });
+        const QString file = inside->filePath(u"stuck.html"_s);
+        QVERIFY(writeFile(file, "<html><head><title>stuck</title></head><body>" + body + "</body></html>"));
+        browser->Navigate(file);
+        QVERIFY(waitForLoad(pane, QUrl::fromLocalFile(file)));
+        QTRY_VERIFY(inputWidget(pane));
+        if (act == u"click")
+            QTest::mouseClick(inputWidget(pane), Qt::LeftButton, {}, elementCentre(pane, u"act"_s));
+        QTest::qWait(1000);
+        const qint64 stuckRenderer = pane->page()->renderProcessPid();
+
+        auto *tree = window->findChild<CourseTree *>(u"TreeView1"_s);
+        clickNode(tree, nodeByPath(tree, {u"联系我们"_s}));
+        QTRY_COMPARE(pane->url(), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u"/data/联系我们.htm"_s));
+        QTRY_COMPARE(pane->title(), u"联系我们"_s);
+#ifdef Q_OS_LINUX
+        QTRY_VERIFY(!processRuns(stuckRenderer));
+#else
+        Q_UNUSED(stuckRenderer)
+#endif
     }
 };
 

@@ -29,8 +29,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-// A page that does not answer its leaving within this time is taken as stuck.
-constexpr int answerWithinMs = 500;
+// A page not read in within this time is asked how far it is, and taken as stuck when
+// it has not answered that it is read within the same time again.
+constexpr int answerWithinMs = 400;
 } // namespace
 
 WebBrowser::WebBrowser(QWidget *parent)
@@ -198,16 +199,22 @@ void WebBrowser::leaveForProgram(const QUrl &url, const std::function<void()> &l
 
 void WebBrowser::dropIfNotAnswering()
 {
-    // A page caught in a script loop answers nothing, and its renderer would hold the
-    // next page back for ever: a page that has neither answered nor been replaced
-    // soon is dropped with its renderer.
+    // A page caught in a script loop (or a loop of print() calls) holds its renderer,
+    // and the next page, which the engine loads into the same renderer, never comes:
+    // when the page in the pane has not soon been read in, its renderer is dropped.
     const int leaving = ++leavings;
-    auto answered = std::make_shared<bool>(false);
-    page->runJavaScript(u"0"_s, QWebEngineScript::ApplicationWorld, [answered](const QVariant &) { *answered = true; });
-    connect(page, &QWebEnginePage::loadFinished, this, [answered] { *answered = true; }, Qt::SingleShotConnection);
-    QTimer::singleShot(answerWithinMs, this, [this, answered, leaving] {
-        if (!*answered && leaving == leavings)
-            dropStuckPage();
+    auto finished = std::make_shared<bool>(false);
+    connect(page, &QWebEnginePage::loadFinished, this, [finished] { *finished = true; }, Qt::SingleShotConnection);
+    QTimer::singleShot(answerWithinMs, this, [this, leaving, finished] {
+        if (*finished || leaving != leavings)
+            return;
+        auto read = std::make_shared<bool>(false);
+        page->runJavaScript(u"document.readyState"_s, QWebEngineScript::ApplicationWorld,
+                            [read](const QVariant &state) { *read = state.toString() != u"loading"; });
+        QTimer::singleShot(answerWithinMs, this, [this, leaving, read] {
+            if (!*read && leaving == leavings)
+                dropStuckPage();
+        });
     });
 }
 
