@@ -26,6 +26,10 @@
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -153,6 +157,7 @@ private slots:
 #ifdef Q_OS_UNIX
         QVERIFY(QFile::link(outside->path(), insidePath(u"linked folder"_s)));
         QVERIFY(QFile::link(outside->filePath(u"notes.txt"_s), insidePath(u"linked notes.txt"_s)));
+        QCOMPARE(mkfifo(QFile::encodeName(insidePath(u"fifo.htm"_s)).constData(), 0600), 0);
 #endif
         webPicture = std::make_unique<LoopbackServer>(LoopbackServer::Page, pngPicture(), "Content-Type: image/png\r\n");
         webScript = std::make_unique<LoopbackServer>(LoopbackServer::Page, "window.played = 'MARK';",
@@ -188,6 +193,7 @@ private slots:
         QTest::newRow("linked folder") << u"linked folder/notes.txt"_s << false;
         QTest::newRow("linked file") << u"linked notes.txt"_s << false;
         QTest::newRow("system file") << u"/etc/passwd"_s << false;
+        QTest::newRow("a FIFO inside") << u"fifo.htm"_s << false;
 #endif
     }
 

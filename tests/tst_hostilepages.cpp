@@ -5,6 +5,7 @@
 #include "mainwindow/Unit1.h"
 #include "platform/WebBrowser.h"
 #include "skin/CourseTree.h"
+#include "support/CreationWatch.h"
 #include "support/DialogAnswerer.h"
 #include "support/FilesBelow.h"
 #include "support/LoopbackServer.h"
@@ -37,6 +38,25 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// Stores by every means a web page has, then tells its parent.
+const QByteArray storingPage = R"(<html><body><script>
+const done = () => parent.postMessage('stored', '*');
+document.cookie = 'id=1; max-age=9999';
+localStorage.setItem('n', '1');
+caches.open('c').then(cache => cache.put('/x', new Response('x'))).catch(() => {});
+navigator.serviceWorker.register('/worker.js').catch(() => {});
+const request = indexedDB.open('notes', 1);
+request.onupgradeneeded = () => request.result.createObjectStore('notes');
+request.onsuccess = request.onerror = () => {
+    try {
+        openDatabase('notes', '1', 'notes', 1 << 20).transaction(step => {
+            step.executeSql('CREATE TABLE IF NOT EXISTS n (v)');
+            step.executeSql('INSERT INTO n VALUES (1)');
+        }, done, done);
+    } catch (error) { done(); }
+};
+</script></body></html>)";
 
 // What a row expects to come of the act.
 enum class Outcome {
@@ -142,19 +162,10 @@ private slots:
                               "try { ") + permission.request + "; } catch (error) { done('denied'); } }</script>"
                 << u"ask"_s << Outcome::Denied << QString();
 
-        QTest::newRow("storage of every kind")
-            << QByteArray("<script>function ask() { const done = answer => { window.outcome = answer; };"
-                          " document.cookie = 'id=1; max-age=9999'; localStorage.setItem('n', '1');"
-                          " caches.open('c').then(cache => cache.put('/x', new Response('x'))).catch(() => {});"
-                          " const request = indexedDB.open('notes', 1);"
-                          " request.onupgradeneeded = () => request.result.createObjectStore('notes');"
-                          " request.onsuccess = request.onerror = () => {"
-                          "  try { openDatabase('notes', '1', 'notes', 1 << 20).transaction("
-                          "   step => { step.executeSql('CREATE TABLE IF NOT EXISTS n (v)');"
-                          "             step.executeSql('INSERT INTO n VALUES (1)'); },"
-                          "   () => done('stored'), () => done('stored'));"
-                          "  } catch (error) { done('stored'); } }; }</script>")
-            << u"ask"_s << Outcome::StoredNowhere << QString();
+        QTest::newRow("storage of every kind, by a web frame")
+            << QByteArray("<iframe src='%STORE%/store'></iframe>"
+                          "<script>addEventListener('message', event => { window.outcome = event.data; });</script>")
+            << u"none"_s << Outcome::StoredNowhere << QString();
         QTest::newRow("file picker") << QByteArray("<input id='act' type='file'>") << u"click"_s
                                      << Outcome::NoDialog << QString();
         QTest::newRow("colour picker") << QByteArray("<input id='act' type='color'>") << u"click"_s
@@ -179,16 +190,19 @@ private slots:
 
         LoopbackServer web(LoopbackServer::Page, "<html><body>MARK of the web</body></html>");
         LoopbackServer login(LoopbackServer::LoginAsked);
+        LoopbackServer storing(LoopbackServer::Page, storingPage);
         LoopbackServer download(LoopbackServer::Stalled, QByteArray(4 * 1024 * 1024, 'z'),
                                 "Content-Type: application/zip\r\nContent-Disposition: attachment; filename=\"big.zip\"\r\n");
         const QByteArray webAddress = "http://127.0.0.1:" + QByteArray::number(web.port());
         body.replace("%WEB%", webAddress)
             .replace("%LOGIN%", "http://127.0.0.1:" + QByteArray::number(login.port()))
+            .replace("%STORE%", "http://127.0.0.1:" + QByteArray::number(storing.port()))
             .replace("%DOWNLOAD%", "http://127.0.0.1:" + QByteArray::number(download.port()));
         detail.replace(u"%WEB%"_s, QString::fromLatin1(webAddress));
 
         UrlRecorder defaultBrowser;
         const QStringList writtenBefore = filesBelow(home) + filesBelow(temporary);
+        CreationWatch made({home, temporary, QCoreApplication::applicationDirPath()});
         QStringList writtenMeanwhile{u"(no save dialog)"_s};
         int dialogs = 0;
         bool heldTheWindow = true;
@@ -246,6 +260,7 @@ private slots:
             QTest::qWait(500);
             QCOMPARE(filesBelow(home) + filesBelow(temporary), writtenBefore);
             QCOMPARE(filesBelow(QCoreApplication::applicationDirPath()), programFolder);
+            QCOMPARE(made.made().join(u", "_s), QString()); // not even for a moment
             break;
         case Outcome::NoDialog:
             QTest::qWait(2000);
@@ -265,6 +280,11 @@ private slots:
         case Outcome::NothingWritten:
             QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 15000);
             QCOMPARE(writtenMeanwhile, writtenBefore);
+            // The engine makes its hidden part file (in the user's download folder, or
+            // the home folder) as the download starts, before it tells the program, which
+            // cancels it at once; no setting of the profile moves it.
+            QEXPECT_FAIL("", "the engine's part file exists for a moment before the download is cancelled", Continue);
+            QCOMPARE(made.made().join(u", "_s), QString()); // not even for a moment
             QTest::qWait(500);
             // The dialog kept nothing either.
             QCOMPARE((filesBelow(home) + filesBelow(temporary)).join(u", "_s), writtenBefore.join(u", "_s));

@@ -20,11 +20,9 @@ std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFol
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile->setSpellCheckEnabled(false);
-    // Even off the record the engine keeps WebSQL under the storage path, and starts
-    // every download in a hidden file of its own before anyone has chosen where it
-    // goes. Both point below a file, where no folder can be made: nothing is written.
+    // Even off the record the engine keeps WebSQL under the storage path: it points
+    // below a file, where no folder can be made, so nothing is written.
     profile->setPersistentStoragePath(QString::fromLatin1(nowhere));
-    profile->setDownloadPath(QString::fromLatin1(nowhere));
 
     QWebEngineSettings *settings = profile->settings();
     // A favicon would be a second request to every host.
