@@ -165,6 +165,30 @@ private slots:
         QCOMPARE(run.exitCode, 0);
     }
 
+    void programEndsWhateverThePageDoes_data()
+    {
+        QTest::addColumn<QByteArray>("startPage");
+        QTest::newRow("script loop") << QByteArray("<html><body><script>onload = () => setTimeout(() => {"
+                                                   " while (true) {} }, 0);</script></body></html>");
+        QTest::newRow("print loop") << QByteArray("<html><body><script>onload = () => setTimeout(() => {"
+                                                  " for (;;) print(); }, 0);</script></body></html>");
+    }
+
+    // The page's renderer is stuck when "退出" is clicked: the program ends all the same.
+    void programEndsWhateverThePageDoes()
+    {
+        QFETCH(QByteArray, startPage);
+        QTemporaryDir root;
+        const QString program = installCopy(root, DataFolder::Complete);
+        QFile page(QFileInfo(program).absolutePath() + u"/data/课程资料.htm"_s);
+        QVERIFY(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        page.write(startPage);
+        page.close();
+        const ProbeRun run = runProbe(program, {u"--click-exit"_s});
+        QVERIFY(run.ended);
+        QCOMPARE(run.exitCode, 0);
+    }
+
     void exitEntryEndsTheProgramWithCodeZero()
     {
         QTemporaryDir root;
