@@ -18,9 +18,9 @@
 #include <QPrinter>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QTimer>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
