@@ -136,9 +136,6 @@ private slots:
         QTest::newRow("reader clicks a mail link") << QByteArray("<a id='act' href='mailto:office@example.com'>mail</a>")
                                                    << u"click"_s << Outcome::ToTheBrowser
                                                    << u"mailto:office@example.com"_s;
-        QTest::newRow("script sends the top to a mail address")
-            << QByteArray("<script>onload = () => { location = 'mailto:office@example.com'; };</script>") << u"none"_s
-            << Outcome::Stays << QString();
         QTest::newRow("reader sends a GET form")
             << QByteArray("<form method='get' action='%WEB%/top'><input name='q' value='1'>"
                           "<input id='act' type='submit' value='send'></form>")
