@@ -22,6 +22,10 @@
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -330,6 +334,24 @@ private slots:
         QTRY_VERIFY(!processRuns(stuckRenderer));
 #else
         Q_UNUSED(stuckRenderer)
+#endif
+    }
+
+    // A lesson whose file is a FIFO is missing: it is never opened, which would wait for ever.
+    void lessonThatIsNoFileIsMissing()
+    {
+#ifdef Q_OS_UNIX
+        const QString lesson = u"模块一　职业理念"_s;
+        const QString fifo = QCoreApplication::applicationDirPath() + u"/data/课程/"_s + lesson + u".htm"_s;
+        QVERIFY(!QFileInfo::exists(fifo));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const auto removeFifo = qScopeGuard([&] { QFile::remove(fifo); });
+        auto *tree = window->findChild<CourseTree *>(u"TreeView1"_s);
+        clickNode(tree, nodeByPath(tree, {u"考点视频精讲"_s}));
+        clickNode(tree, nodeByPath(tree, {u"考点视频精讲"_s, lesson}));
+        QTRY_COMPARE(pane->title(), lesson); // the page for missing material
+#else
+        QSKIP("FIFOs are a Unix matter");
 #endif
     }
 };
