@@ -27,6 +27,10 @@
 #include <QWebEngineView>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -154,6 +158,7 @@ private slots:
 #ifdef Q_OS_UNIX
         QVERIFY(QFile::link(outside->path(), insidePath(u"linked folder"_s)));
         QVERIFY(QFile::link(outside->filePath(u"notes.txt"_s), insidePath(u"linked notes.txt"_s)));
+        QCOMPARE(mkfifo(QFile::encodeName(insidePath(u"fifo.htm"_s)).constData(), 0600), 0);
 #endif
         webPicture = std::make_unique<LoopbackServer>(LoopbackServer::Page, pngPicture(), "Content-Type: image/png\r\n");
         webScript = std::make_unique<LoopbackServer>(LoopbackServer::Page, "window.played = 'MARK';",
@@ -189,6 +194,7 @@ private slots:
         QTest::newRow("linked folder") << u"linked folder/notes.txt"_s << false;
         QTest::newRow("linked file") << u"linked notes.txt"_s << false;
         QTest::newRow("system file") << u"/etc/passwd"_s << false;
+        QTest::newRow("a FIFO inside") << u"fifo.htm"_s << false;
 #endif
     }
 
@@ -407,19 +413,7 @@ int main(int argc, char *argv[])
     prepareTestEnvironment();
     // The engine keeps a download's part under the data folder or the temporary one.
     QTemporaryDir root;
-    const QString home = root.filePath(u"home"_s);
-    const QString temporary = root.filePath(u"tmp"_s);
-    QDir().mkpath(home);
-    QDir().mkpath(temporary);
-    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
-        qputenv(variable, home.toLocal8Bit());
-    qputenv("TMPDIR", temporary.toLocal8Bit());
-    const QString runtime = root.filePath(u"runtime"_s);
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    // The file dialog asks the session bus; without one it would start one in the home folder.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root.filePath(u"no-bus"_s).toLocal8Bit());
+    const auto [home, temporary] = confineWritableFolders(root.path());
     CourseApplication application(argc, argv);
     BoundaryTest test(home, temporary);
     return QTest::qExec(&test, argc, argv);

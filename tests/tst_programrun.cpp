@@ -12,9 +12,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
-enum class DataFolder { Complete, Missing, IsAFile, EmptyStartPage, BrokenStartPage };
+enum class DataFolder { Complete, Missing, IsAFile, EmptyStartPage, BrokenStartPage, StartPageIsAFifo };
 Q_DECLARE_METATYPE(DataFolder)
 enum class OpenGLDriver { Loaded, NotLoaded, EitherWay };
 Q_DECLARE_METATYPE(OpenGLDriver)
@@ -42,6 +46,12 @@ QString installCopy(const QTemporaryDir &root, DataFolder data)
         file.write("not a folder");
         break;
     }
+    case DataFolder::StartPageIsAFifo:
+        QDir().mkpath(dataFolder);
+#ifdef Q_OS_UNIX
+        mkfifo(QFile::encodeName(startPage).constData(), 0600);
+#endif
+        break;
     case DataFolder::EmptyStartPage:
     case DataFolder::BrokenStartPage: {
         QDir().mkpath(dataFolder);
@@ -85,6 +95,10 @@ private slots:
         QTest::newRow("data is a file") << DataFolder::IsAFile;
         QTest::newRow("empty start page") << DataFolder::EmptyStartPage;
         QTest::newRow("broken start page") << DataFolder::BrokenStartPage;
+#ifdef Q_OS_UNIX
+        // Nothing writes to it: whoever opened it would wait for ever, and keep the process.
+        QTest::newRow("start page is a FIFO") << DataFolder::StartPageIsAFifo;
+#endif
     }
 
     void faultyDataStillOpensTheWindow()
@@ -147,6 +161,30 @@ private slots:
         page.write("<html><body><script>while (true) alert('again');</script></body></html>");
         page.close();
         const ProbeRun run = runProbe(program, {u"--close-during-dialog"_s, u"alerts.htm"_s});
+        QVERIFY(run.ended);
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    void programEndsWhateverThePageDoes_data()
+    {
+        QTest::addColumn<QByteArray>("startPage");
+        QTest::newRow("script loop") << QByteArray("<html><body><script>onload = () => setTimeout(() => {"
+                                                   " while (true) {} }, 0);</script></body></html>");
+        QTest::newRow("print loop") << QByteArray("<html><body><script>onload = () => setTimeout(() => {"
+                                                  " for (;;) print(); }, 0);</script></body></html>");
+    }
+
+    // The page's renderer is stuck when "退出" is clicked: the program ends all the same.
+    void programEndsWhateverThePageDoes()
+    {
+        QFETCH(QByteArray, startPage);
+        QTemporaryDir root;
+        const QString program = installCopy(root, DataFolder::Complete);
+        QFile page(QFileInfo(program).absolutePath() + u"/data/课程资料.htm"_s);
+        QVERIFY(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        page.write(startPage);
+        page.close();
+        const ProbeRun run = runProbe(program, {u"--click-exit"_s});
         QVERIFY(run.ended);
         QCOMPARE(run.exitCode, 0);
     }

@@ -65,5 +65,5 @@ QUrl appFileUrl(const QString &relativePath)
 bool appFileExists(const QString &relativePath)
 {
     std::error_code error;
-    return std::filesystem::exists(appFile(relativePath), error);
+    return std::filesystem::is_regular_file(appFile(relativePath), error);
 }

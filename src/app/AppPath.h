@@ -18,5 +18,6 @@ QString appRelativePath(const QString &relativePath);
 // taken byte for byte as the file system holds it.
 QUrl appFileUrl(const QString &relativePath);
 
-// Whether a path relative to the executable's folder names an existing file or folder.
+// Whether a path relative to the executable's folder names an existing regular file:
+// a FIFO, a socket or a device is no page, and opening one could wait for ever.
 bool appFileExists(const QString &relativePath);

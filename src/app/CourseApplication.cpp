@@ -3,6 +3,7 @@
 #include "app/BackgroundPreload.h"
 #include "app/ErrorText.h"
 #include "app/FontSubstitutes.h"
+#include "app/NoSettings.h"
 #include "app/QuietEngine.h"
 #include "app/ScreenReaderAccess.h"
 #include "app/SessionBus.h"
@@ -18,6 +19,7 @@ int &prepareProcess(int &argc)
 {
     // The program writes no files, and Qt's shader cache would be one.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    keepNoSettings();
     keepEngineQuiet();
     drawInSoftwareWithoutGraphicsDevice();
     stayOffAbsentSessionBus();

@@ -2,9 +2,16 @@
 
 #include "platform/LocalFileBoundary.h"
 
-#include <QCoreApplication>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+
+namespace {
+#ifdef Q_OS_WIN
+constexpr char nowhere[] = "NUL/nowhere";
+#else
+constexpr char nowhere[] = "/dev/null/nowhere";
+#endif
+} // namespace
 
 std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFolder)
 {
@@ -12,10 +19,9 @@ std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFol
     profile->setUrlRequestInterceptor(new LocalFileBoundary(contentFolder, profile.get()));
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-    // Even off the record the engine makes its storage folder, under the user's data
-    // folder, once a page opens a database. It makes none where the folder already
-    // exists, and an off-the-record profile stores nothing in it.
-    profile->setPersistentStoragePath(QCoreApplication::applicationDirPath());
+    // Even off the record the engine keeps WebSQL under the storage path: it points
+    // below a file, where no folder can be made, so nothing is written.
+    profile->setPersistentStoragePath(QString::fromLatin1(nowhere));
 
     QWebEngineSettings *settings = profile->settings();
     // A favicon would be a second request to every host.
@@ -24,5 +30,8 @@ std::unique_ptr<QWebEngineProfile> newOffTheRecordProfile(const QUrl &contentFol
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
     settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    // A page reads no clipboard, and pastes only by the reader's own keys.
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
     return profile;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QHash>
-#include <QLabel>
+#include <QObject>
 #include <QUrl>
 
+class PaneNote;
 class QWebEngineDownloadRequest;
 class QWebEnginePage;
 class QWebEngineProfile;
@@ -16,20 +17,20 @@ class UserActivation;
 // chosen place. A note along the bottom of the page tells how the download went. A
 // download the reader did not ask for (by a click on the page, or by opening that
 // address) is refused.
-class DownloadPrompt : public QLabel
+class DownloadPrompt : public QObject
 {
     Q_OBJECT
 
 public:
-    DownloadPrompt(QWebEngineProfile *profile, QWebEnginePage *page, UserActivation *activation, QWidget *parent);
+    DownloadPrompt(QWebEngineProfile *profile, QWebEnginePage *page, UserActivation *activation, PaneNote *note);
 
 private:
     void arrive(QWebEngineDownloadRequest *download);
     void ask(const QUrl &url, const QString &suggestedName);
     void save(QWebEngineDownloadRequest *download, const QString &target);
-    void tell(const QString &note, bool lasting);
 
     QWebEnginePage *page;
     UserActivation *activation;
+    PaneNote *note;
     QHash<QUrl, QString> chosen; // address → file the reader chose, until its download arrives
 };

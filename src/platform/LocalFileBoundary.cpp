@@ -68,7 +68,12 @@ bool LocalFileBoundary::allows(const QUrl &url) const
         if (!parent.empty())
             path = parent / file.filename();
     }
-    return !folder.empty() && !path.empty() && isInside(path, folder);
+    if (folder.empty() || path.empty() || !isInside(path, folder))
+        return false;
+    // Only files and folders are pages: opening a FIFO, a socket or a device would wait
+    // on whoever holds its other end. Judged by the name alone, never opened.
+    const fs::file_type kind = fs::status(path, error).type();
+    return kind == fs::file_type::regular || kind == fs::file_type::directory || kind == fs::file_type::not_found;
 }
 
 void LocalFileBoundary::interceptRequest(QWebEngineUrlRequestInfo &info)

@@ -6,7 +6,8 @@
 
 // Keeps every page made with the profile inside one folder of the disk: a file://
 // request is let through only when the file it names, with symbolic links and ".."
-// resolved, lies inside that folder. Requests of every other scheme pass untouched.
+// resolved, lies inside that folder and is a regular file or a folder (or is missing,
+// so that it fails as missing). Requests of every other scheme pass untouched.
 // Paths are compared as the file system holds them, so a folder whose name is not
 // text (GBK bytes on a UTF-8 system) works too. The folder is resolved once, when the
 // profile is made.

@@ -8,6 +8,8 @@
 #include "platform/NavigationUrl.h"
 #include "platform/PageDialogs.h"
 #include "platform/PageFirstKeys.h"
+#include "platform/PageRequestRefusal.h"
+#include "platform/PaneNote.h"
 #include "platform/UserActivation.h"
 #include "platform/ZoomSteps.h"
 
@@ -16,11 +18,21 @@
 #include <QPrinter>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWheelEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// A page not read in within this time is asked how far it is, and taken as stuck when
+// it has not answered that it is read within the same time again.
+constexpr int answerWithinMs = 400;
+} // namespace
 
 WebBrowser::WebBrowser(QWidget *parent)
     : QWidget(parent)
@@ -40,14 +52,16 @@ void WebBrowser::equipForReading()
 {
     activation = new UserActivation(this);
     dialogs = new PageDialogs(page, activation, this);
-    page->attend(activation, dialogs);
+    auto *note = new PaneNote(this);
+    page->attend(activation, dialogs, note);
+    new PageRequestRefusal(page, view);
     connect(page, &QWebEnginePage::urlChanged, activation, &UserActivation::pageArrived);
     connect(page, &QWebEnginePage::urlChanged, dialogs, &PageDialogs::arrived);
     // Queued: the page is dropped once the engine's call for the question has returned.
     connect(dialogs, &PageDialogs::askingAfterLeaving, this, &WebBrowser::dropStuckPage, Qt::QueuedConnection);
     // Lessons may embed pictures, media and players from the publisher's server.
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    new DownloadPrompt(page->profile(), page, activation, this);
+    new DownloadPrompt(page->profile(), page, activation, note);
     new CrashRecovery(page);
     connect(page, &QWebEnginePage::printRequested, this, [this] {
         if (activation->takeForAction())
@@ -178,14 +192,38 @@ void WebBrowser::leaveForProgram(const QUrl &url, const std::function<void()> &l
         dialogs->dismiss();
         activation->programNavigated(url, !url.isEmpty() && url == page->url());
         lastProgramLoad = load;
+        dropIfNotAnswering();
     }
     load();
 }
 
+void WebBrowser::dropIfNotAnswering()
+{
+    // A page caught in a script loop (or a loop of print() calls) holds its renderer,
+    // and the next page, which the engine loads into the same renderer, never comes:
+    // when the page in the pane has not soon been read in, its renderer is dropped.
+    const int leaving = ++leavings;
+    auto finished = std::make_shared<bool>(false);
+    connect(page, &QWebEnginePage::loadFinished, this, [finished] { *finished = true; }, Qt::SingleShotConnection);
+    QTimer::singleShot(answerWithinMs, this, [this, leaving, finished] {
+        if (*finished || leaving != leavings)
+            return;
+        auto read = std::make_shared<bool>(false);
+        page->runJavaScript(u"document.readyState"_s, QWebEngineScript::ApplicationWorld,
+                            [read](const QVariant &state) { *read = state.toString() != u"loading"; });
+        QTimer::singleShot(answerWithinMs, this, [this, leaving, read] {
+            if (!*read && leaving == leavings)
+                dropStuckPage();
+        });
+    });
+}
+
 void WebBrowser::dropStuckPage()
 {
-    // A script caught in a loop of questions never lets its page go: the engine drops
-    // that page, which it does only for one not shown, and the next one loads afresh.
+    ++leavings; // once is enough
+    // A script caught in a loop never lets its page go: the engine drops that page,
+    // which it does only for one not shown, ending its renderer, and the next page
+    // loads afresh in a new one.
     view->hide();
     page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
     view->show();

@@ -48,6 +48,7 @@ private:
     void showInView();
     // The program shows another page on the reader's behalf: url, by load.
     void leaveForProgram(const QUrl &url, const std::function<void()> &load);
+    void dropIfNotAnswering();
     void dropStuckPage();
     void equipForReading();
     FindBar *finder();
@@ -60,6 +61,7 @@ private:
     UserActivation *activation = nullptr; // what the reader does in the view
     PageDialogs *dialogs = nullptr;
     std::function<void()> lastProgramLoad; // done again when the page left behind is stuck
+    int leavings = 0; // counts the program's navigations, so a late check knows it is late
     FindBar *findBar = nullptr;
     std::unique_ptr<QPrinter> printer; // while a print job runs
 };

@@ -18,6 +18,7 @@ public:
         Silence,     // accept and never answer
         Stalled,     // 200 announcing ten times the page, the page, and then nothing more
         Redirect,    // 302 to /moved
+        LoginAsked,  // 401 asking for a name and password
     };
 
     explicit LoopbackServer(Answer answer = Page, const QByteArray &page = "<html><body>counted</body></html>",

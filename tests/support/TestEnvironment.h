@@ -4,10 +4,16 @@
 #include "config/ServiceAddresses.h"
 
 #include <QTest>
+#include <utility>
 
 // Sets what the engine needs here before the application exists: as root its
 // sandbox cannot start.
 void prepareTestEnvironment();
+
+// Points every folder where the engine, Qt's dialogs or page storage could write
+// (HOME, XDG_*, TMPDIR) into two new folders below root, and the session bus at
+// nothing there; call before the application exists. Returns {home, temporary}.
+std::pair<QString, QString> confineWritableFolders(const QString &root);
 
 // Addresses on this machine only; the port of a server the test started, or one
 // that nothing listens on.
