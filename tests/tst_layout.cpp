@@ -2,6 +2,7 @@
 // title bar, the look of its parts and its pictures.
 #include "mainwindow/Commands.h"
 #include "mainwindow/Unit1.h"
+#include "skin/TitleBar.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QTreeWidget>
 
@@ -32,6 +34,37 @@ QPoint farDistances(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
     return {parent->width() - widget->geometry().right() - 1, parent->height() - widget->geometry().bottom() - 1};
+}
+
+// The controls of the window seen on a screen of its size: within the skin panel,
+// below the title bar, apart from each other, each whole where the mouse finds it;
+// the tree scrolls what it cannot show.
+void checkFitsItsScreen(const QWidget &window)
+{
+    QWidget *panel = part(window, u"suiForm1"_s);
+    QCOMPARE(panel->geometry(), QRect(1, 0, window.width() - 2, window.height() - 1));
+    QStringList names = {u"Image1"_s, u"TreeView1"_s, u"GroupBox1"_s};
+    for (int index = 1; index <= 8; ++index)
+        names.append(u"suiButton%1"_s.arg(index));
+    const QRect belowTitleBar = panel->rect().adjusted(1, part(window, u"suiForm1TitleBar"_s)->geometry().bottom() + 1, -1, -1);
+    for (qsizetype one = 0; one < names.size(); ++one) {
+        QWidget *control = part(window, names.at(one));
+        QVERIFY2(control->isVisible() && belowTitleBar.contains(control->geometry()), qPrintable(names.at(one)));
+        for (qsizetype other = one + 1; other < names.size(); ++other) {
+            QVERIFY2(!control->geometry().intersects(part(window, names.at(other))->geometry()),
+                     qPrintable(names.at(one) + u" over "_s + names.at(other)));
+        }
+        if (!qobject_cast<QAbstractButton *>(control))
+            continue;
+        QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(names.at(one)));
+        const QRect inside = control->rect().adjusted(1, 1, -1, -1);
+        for (const QPoint at : {inside.center(), inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
+            QVERIFY2(window.childAt(control->mapTo(&window, at)) == control, qPrintable(names.at(one)));
+        }
+    }
+    auto *tree = window.findChild<QTreeWidget *>(u"TreeView1"_s);
+    QVERIFY(tree->verticalScrollBar()->maximum() == 0 || tree->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(part(window, u"WebBrowser1"_s)->size(), part(window, u"GroupBox1"_s)->size());
 }
 
 // Whether any pixel of a picture shows.
@@ -120,6 +153,7 @@ private slots:
         QTest::newRow("designed") << QSize(983, 633);
         QTest::newRow("larger") << QSize(1280, 800);
         QTest::newRow("smaller") << QSize(800, 560);
+        QTest::newRow("wider, lower") << QSize(1093, 614);
     }
 
     void anchorsKeepTheirDistances()
@@ -133,10 +167,14 @@ private slots:
         QWidget *panel = part(window, u"suiForm1"_s);
         QTRY_COMPARE(panel->geometry(), QRect(1, 0, size.width() - 2, size.height() - 1));
 
+        // Narrower than designed, the toolbar's row gives way (fitsEveryCommonScreen).
+        const bool rowAsDesigned = size.width() >= 983;
         QWidget *logo = part(window, u"Image1"_s);
         QCOMPARE(farDistances(logo).x(), 7);
-        QCOMPARE(logo->y(), 31);
-        QCOMPARE(logo->size(), QSize(144, 67));
+        if (rowAsDesigned) {
+            QCOMPARE(logo->y(), 31);
+            QCOMPARE(logo->size(), QSize(144, 67));
+        }
 
         QWidget *tree = part(window, u"TreeView1"_s);
         QCOMPARE(tree->pos(), QPoint(8, 108));
@@ -148,8 +186,10 @@ private slots:
         QCOMPARE(farDistances(frame), QPoint(7, 6));
         QTRY_COMPARE(part(window, u"WebBrowser1"_s)->geometry(), frame->rect());
 
-        QCOMPARE(part(window, u"suiButton1"_s)->geometry(), QRect(8, 28, 96, 73));
-        QCOMPARE(part(window, u"suiButton8"_s)->geometry(), QRect(728, 28, 96, 73));
+        if (rowAsDesigned) {
+            QCOMPARE(part(window, u"suiButton1"_s)->geometry(), QRect(8, 28, 96, 73));
+            QCOMPARE(part(window, u"suiButton8"_s)->geometry(), QRect(728, 28, 96, 73));
+        }
 
         QWidget *counter = part(window, u"webcount"_s);
         QCOMPARE(counter->geometry(), QRect(-2000, 11, 15, 15));
@@ -176,6 +216,46 @@ private slots:
         QTRY_COMPARE(window.size(), QSize(983, 633));
         const QPoint offCentre = window.geometry().center() - window.screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void fitsEveryCommonScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768 at 100%") << QSize(1366, 768);
+        QTest::newRow("1366x768 at 125%") << QSize(1093, 614);
+        QTest::newRow("1920x1080 at 150%") << QSize(1280, 720);
+        QTest::newRow("1280x800 at 200%") << QSize(640, 400);
+    }
+
+    // The window at the logical size of each common screen; on a scaled screen the
+    // same test runs once more (tst_layout_scaled).
+    void fitsEveryCommonScreen()
+    {
+        QFETCH(QSize, size);
+        TForm1 window(loopbackAddresses(closedPort()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        QTRY_COMPARE(part(window, u"suiForm1"_s)->size(), size - QSize(2, 1));
+        checkFitsItsScreen(window);
+    }
+
+    // Maximised and restored, on the screen the test runs on, whatever its scale.
+    void fitsTheScreenItOpensOn()
+    {
+        TForm1 window(loopbackAddresses(closedPort()));
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        QTRY_COMPARE(window.geometry(), available);
+        checkFitsItsScreen(window);
+
+        window.showNormal();
+        QTRY_VERIFY(!window.isMaximized());
+        QTRY_COMPARE(window.size(), QSize(983, 633).boundedTo(available.size()));
+        QVERIFY(available.contains(window.geometry()));
+        checkFitsItsScreen(window);
     }
 
     // On X11 Qt appends a display name to window titles when one is set; the window
@@ -310,7 +390,8 @@ private slots:
         QWidget *titleBar = part(window, u"suiForm1TitleBar"_s);
         QCOMPARE(QFontInfo(titleBar->font()).pixelSize(), 11);
         QVERIFY(titleBar->font().bold());
-        QCOMPARE(titleBar->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(titleBar->palette().color(QPalette::Active, QPalette::WindowText), QColor(TitleBar::activeCaption));
+        QCOMPARE(titleBar->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(TitleBar::inactiveCaption));
 
         // "宋体" is found, or stands in by a font that has Chinese glyphs.
         QVERIFY(QFontMetrics(tree->font()).inFont(u'教'));
