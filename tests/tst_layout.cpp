@@ -250,12 +250,22 @@ private slots:
         const QRect available = window.screen()->availableGeometry();
         QTRY_COMPARE(window.geometry(), available);
         checkFitsItsScreen(window);
+        if (QTest::currentTestFailed())
+            return;
 
         window.showNormal();
         QTRY_VERIFY(!window.isMaximized());
         QTRY_COMPARE(window.size(), QSize(983, 633).boundedTo(available.size()));
         QVERIFY(available.contains(window.geometry()));
         checkFitsItsScreen(window);
+        if (QTest::currentTestFailed())
+            return;
+
+        TForm1 shownNormal(loopbackAddresses(closedPort()));
+        shownNormal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shownNormal));
+        QVERIFY(available.contains(shownNormal.geometry()));
+        checkFitsItsScreen(shownNormal);
     }
 
     // On X11 Qt appends a display name to window titles when one is set; the window
