@@ -410,6 +410,32 @@ private slots:
         QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() - 3), QColor(231, 231, 231));
     }
 
+    // Dark on the stripes while the window is active, a lighter grey while another is.
+    void captionDimsWhenInactive()
+    {
+        QWidget *titleBar = part(*designed, u"suiForm1TitleBar"_s);
+        const auto darkest = [titleBar] {
+            const QImage picture = titleBar->grab().toImage();
+            int least = 255;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 48; x < picture.width() - 100; ++x)
+                    least = qMin(least, qGray(picture.pixel(x, y)));
+            }
+            return least;
+        };
+        designed->activateWindow();
+        QTRY_VERIFY(designed->isActiveWindow());
+        const int active = darkest();
+        QWidget other;
+        other.setGeometry(0, 700, 100, 50);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        QTRY_VERIFY(!designed->isActiveWindow());
+        const int inactive = darkest();
+        QVERIFY2(active <= 0x30 && inactive >= 0x50, qPrintable(u"%1, %2"_s.arg(active).arg(inactive)));
+    }
+
     void textsComeFromTheWindowsOwnSong_data()
     {
         QTest::addColumn<QString>("name");
