@@ -153,7 +153,11 @@ private slots:
         QTest::newRow("designed") << QSize(983, 633);
         QTest::newRow("larger") << QSize(1280, 800);
         QTest::newRow("smaller") << QSize(800, 560);
-        QTest::newRow("wider, lower") << QSize(1093, 614);
+        // The logical sizes of common screens.
+        QTest::newRow("1366x768 at 100%") << QSize(1366, 768);
+        QTest::newRow("1366x768 at 125%") << QSize(1093, 614);
+        QTest::newRow("1920x1080 at 150%") << QSize(1280, 720);
+        QTest::newRow("1280x800 at 200%") << QSize(640, 400);
     }
 
     void anchorsKeepTheirDistances()
@@ -167,7 +171,7 @@ private slots:
         QWidget *panel = part(window, u"suiForm1"_s);
         QTRY_COMPARE(panel->geometry(), QRect(1, 0, size.width() - 2, size.height() - 1));
 
-        // Narrower than designed, the toolbar's row gives way (fitsEveryCommonScreen).
+        // Narrower than designed, the toolbar's row gives way.
         const bool rowAsDesigned = size.width() >= 983;
         QWidget *logo = part(window, u"Image1"_s);
         QCOMPARE(farDistances(logo).x(), 7);
@@ -195,6 +199,7 @@ private slots:
         QCOMPARE(counter->geometry(), QRect(-2000, 11, 15, 15));
         QVERIFY(counter->isVisible());
         QVERIFY(!panel->rect().intersects(counter->geometry()));
+        checkFitsItsScreen(window);
     }
 
     void opensMaximisedAndFrameless()
@@ -218,30 +223,8 @@ private slots:
         QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
     }
 
-    void fitsEveryCommonScreen_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1366x768 at 100%") << QSize(1366, 768);
-        QTest::newRow("1366x768 at 125%") << QSize(1093, 614);
-        QTest::newRow("1920x1080 at 150%") << QSize(1280, 720);
-        QTest::newRow("1280x800 at 200%") << QSize(640, 400);
-    }
-
-    // The window at the logical size of each common screen; on a scaled screen the
-    // same test runs once more (tst_layout_scaled).
-    void fitsEveryCommonScreen()
-    {
-        QFETCH(QSize, size);
-        TForm1 window(loopbackAddresses(closedPort()));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.resize(size);
-        QTRY_COMPARE(window.size(), size);
-        QTRY_COMPARE(part(window, u"suiForm1"_s)->size(), size - QSize(2, 1));
-        checkFitsItsScreen(window);
-    }
-
-    // Maximised and restored, on the screen the test runs on, whatever its scale.
+    // Maximised and restored, on the screen the test runs on, whatever its scale; it
+    // runs once more on a screen at twice the scale (tst_layout_scaled).
     void fitsTheScreenItOpensOn()
     {
         TForm1 window(loopbackAddresses(closedPort()));
