@@ -313,11 +313,14 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<uint>("caption");
         // The caption stands between the end sections, on the client section alone.
-        for (const char *density : {"1x", "2x"}) {
-            const QString picture = density == "2x"_L1 ? u":/art/titlebar/stripes-client@2x.png"_s
-                                                       : u":/art/titlebar/stripes-client.png"_s;
-            QTest::addRow("active at %s", density) << picture << uint(TitleBar::activeCaption);
-            QTest::addRow("inactive at %s", density) << picture << uint(TitleBar::inactiveCaption);
+        const struct
+        {
+            const char *density;
+            QString picture;
+        } sections[] = {{"1x", u":/art/titlebar/stripes-client.png"_s}, {"2x", u":/art/titlebar/stripes-client@2x.png"_s}};
+        for (const auto &section : sections) {
+            QTest::addRow("active at %s", section.density) << section.picture << uint(TitleBar::activeCaption);
+            QTest::addRow("inactive at %s", section.density) << section.picture << uint(TitleBar::inactiveCaption);
         }
     }
 
