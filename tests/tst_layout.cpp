@@ -2,6 +2,7 @@
 // title bar, the look of its parts and its pictures.
 #include "mainwindow/Commands.h"
 #include "mainwindow/Unit1.h"
+#include "skin/TitleBar.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QTreeWidget>
 
@@ -32,6 +34,37 @@ QPoint farDistances(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
     return {parent->width() - widget->geometry().right() - 1, parent->height() - widget->geometry().bottom() - 1};
+}
+
+// The controls of the window seen on a screen of its size: within the skin panel,
+// below the title bar, apart from each other, each whole where the mouse finds it;
+// the tree scrolls what it cannot show.
+void checkFitsItsScreen(const QWidget &window)
+{
+    QWidget *panel = part(window, u"suiForm1"_s);
+    QCOMPARE(panel->geometry(), QRect(1, 0, window.width() - 2, window.height() - 1));
+    QStringList names = {u"Image1"_s, u"TreeView1"_s, u"GroupBox1"_s};
+    for (int index = 1; index <= 8; ++index)
+        names.append(u"suiButton%1"_s.arg(index));
+    const QRect belowTitleBar = panel->rect().adjusted(1, part(window, u"suiForm1TitleBar"_s)->geometry().bottom() + 1, -1, -1);
+    for (qsizetype one = 0; one < names.size(); ++one) {
+        QWidget *control = part(window, names.at(one));
+        QVERIFY2(control->isVisible() && belowTitleBar.contains(control->geometry()), qPrintable(names.at(one)));
+        for (qsizetype other = one + 1; other < names.size(); ++other) {
+            QVERIFY2(!control->geometry().intersects(part(window, names.at(other))->geometry()),
+                     qPrintable(names.at(one) + u" over "_s + names.at(other)));
+        }
+        if (!qobject_cast<QAbstractButton *>(control))
+            continue;
+        QVERIFY2(control->width() >= control->minimumSizeHint().width(), qPrintable(names.at(one)));
+        const QRect inside = control->rect().adjusted(1, 1, -1, -1);
+        for (const QPoint at : {inside.center(), inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
+            QVERIFY2(window.childAt(control->mapTo(&window, at)) == control, qPrintable(names.at(one)));
+        }
+    }
+    auto *tree = window.findChild<QTreeWidget *>(u"TreeView1"_s);
+    QVERIFY(tree->verticalScrollBar()->maximum() == 0 || tree->verticalScrollBar()->isVisible());
+    QTRY_COMPARE(part(window, u"WebBrowser1"_s)->size(), part(window, u"GroupBox1"_s)->size());
 }
 
 // Whether any pixel of a picture shows.
@@ -120,6 +153,11 @@ private slots:
         QTest::newRow("designed") << QSize(983, 633);
         QTest::newRow("larger") << QSize(1280, 800);
         QTest::newRow("smaller") << QSize(800, 560);
+        // The logical sizes of common screens.
+        QTest::newRow("1366x768 at 100%") << QSize(1366, 768);
+        QTest::newRow("1366x768 at 125%") << QSize(1093, 614);
+        QTest::newRow("1920x1080 at 150%") << QSize(1280, 720);
+        QTest::newRow("1280x800 at 200%") << QSize(640, 400);
     }
 
     void anchorsKeepTheirDistances()
@@ -133,10 +171,14 @@ private slots:
         QWidget *panel = part(window, u"suiForm1"_s);
         QTRY_COMPARE(panel->geometry(), QRect(1, 0, size.width() - 2, size.height() - 1));
 
+        // Narrower than designed, the toolbar's row gives way.
+        const bool rowAsDesigned = size.width() >= 983;
         QWidget *logo = part(window, u"Image1"_s);
         QCOMPARE(farDistances(logo).x(), 7);
-        QCOMPARE(logo->y(), 31);
-        QCOMPARE(logo->size(), QSize(144, 67));
+        if (rowAsDesigned) {
+            QCOMPARE(logo->y(), 31);
+            QCOMPARE(logo->size(), QSize(144, 67));
+        }
 
         QWidget *tree = part(window, u"TreeView1"_s);
         QCOMPARE(tree->pos(), QPoint(8, 108));
@@ -148,13 +190,16 @@ private slots:
         QCOMPARE(farDistances(frame), QPoint(7, 6));
         QTRY_COMPARE(part(window, u"WebBrowser1"_s)->geometry(), frame->rect());
 
-        QCOMPARE(part(window, u"suiButton1"_s)->geometry(), QRect(8, 28, 96, 73));
-        QCOMPARE(part(window, u"suiButton8"_s)->geometry(), QRect(728, 28, 96, 73));
+        if (rowAsDesigned) {
+            QCOMPARE(part(window, u"suiButton1"_s)->geometry(), QRect(8, 28, 96, 73));
+            QCOMPARE(part(window, u"suiButton8"_s)->geometry(), QRect(728, 28, 96, 73));
+        }
 
         QWidget *counter = part(window, u"webcount"_s);
         QCOMPARE(counter->geometry(), QRect(-2000, 11, 15, 15));
         QVERIFY(counter->isVisible());
         QVERIFY(!panel->rect().intersects(counter->geometry()));
+        checkFitsItsScreen(window);
     }
 
     void opensMaximisedAndFrameless()
@@ -176,6 +221,34 @@ private slots:
         QTRY_COMPARE(window.size(), QSize(983, 633));
         const QPoint offCentre = window.geometry().center() - window.screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(u"%1,%2"_s.arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    // Maximised and restored, on the screen the test runs on, whatever its scale; it
+    // runs once more on a screen at twice the scale (tst_layout_scaled).
+    void fitsTheScreenItOpensOn()
+    {
+        TForm1 window(loopbackAddresses(closedPort()));
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        QTRY_COMPARE(window.geometry(), available);
+        checkFitsItsScreen(window);
+        if (QTest::currentTestFailed())
+            return;
+
+        window.showNormal();
+        QTRY_VERIFY(!window.isMaximized());
+        QTRY_COMPARE(window.size(), QSize(983, 633).boundedTo(available.size()));
+        QVERIFY(available.contains(window.geometry()));
+        checkFitsItsScreen(window);
+        if (QTest::currentTestFailed())
+            return;
+
+        TForm1 shownNormal(loopbackAddresses(closedPort()));
+        shownNormal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shownNormal));
+        QVERIFY(available.contains(shownNormal.geometry()));
+        checkFitsItsScreen(shownNormal);
     }
 
     // On X11 Qt appends a display name to window titles when one is set; the window
@@ -310,13 +383,40 @@ private slots:
         QWidget *titleBar = part(window, u"suiForm1TitleBar"_s);
         QCOMPARE(QFontInfo(titleBar->font()).pixelSize(), 11);
         QVERIFY(titleBar->font().bold());
-        QCOMPARE(titleBar->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(titleBar->palette().color(QPalette::Active, QPalette::WindowText), QColor(TitleBar::activeCaption));
+        QCOMPARE(titleBar->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(TitleBar::inactiveCaption));
 
         // "宋体" is found, or stands in by a font that has Chinese glyphs.
         QVERIFY(QFontMetrics(tree->font()).inFont(u'教'));
         const QImage picture = part(window, u"suiForm1"_s)->grab().toImage();
         QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() - 1), QColor(127, 127, 127));
         QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() - 3), QColor(231, 231, 231));
+    }
+
+    // Dark on the stripes while the window is active, a lighter grey while another is.
+    void captionDimsWhenInactive()
+    {
+        QWidget *titleBar = part(*designed, u"suiForm1TitleBar"_s);
+        const auto darkest = [titleBar] {
+            const QImage picture = titleBar->grab().toImage();
+            int least = 255;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 48; x < picture.width() - 100; ++x)
+                    least = qMin(least, qGray(picture.pixel(x, y)));
+            }
+            return least;
+        };
+        designed->activateWindow();
+        QTRY_VERIFY(designed->isActiveWindow());
+        const int active = darkest();
+        QWidget other;
+        other.setGeometry(0, 700, 100, 50);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        QTRY_VERIFY(!designed->isActiveWindow());
+        const int inactive = darkest();
+        QVERIFY2(active <= 0x30 && inactive >= 0x50, qPrintable(u"%1, %2"_s.arg(active).arg(inactive)));
     }
 
     void textsComeFromTheWindowsOwnSong_data()

@@ -1,17 +1,24 @@
 // The program's rules that need no window and no web engine: the text of an error
 // box, where the program and its lessons are found, the page for a missing lesson,
-// the zoom steps, what each entry and control does, and how drawing is chosen.
+// the zoom steps, what each entry and control does, how drawing is chosen, the
+// caption's contrast on the title bar's stripes and the window's fit on common screens.
 #include "app/AppPath.h"
 #include "app/ErrorText.h"
 #include "app/SoftwareDrawing.h"
 #include "mainwindow/Commands.h"
 #include "mainwindow/LessonMaterial.h"
 #include "platform/ZoomSteps.h"
+#include "skin/Anchors.h"
+#include "skin/ScreenFit.h"
+#include "skin/TitleBar.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,6 +27,33 @@ Q_DECLARE_METATYPE(Command::Kind)
 namespace {
 
 const QString kindergarten = u"《综合素质（幼儿园）》"_s;
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb one, QRgb other)
+{
+    const double first = luminance(one), second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The window as designed, in the skin panel's coordinates (981 × 632).
+const QSize designedPanel(981, 632);
+const QRect designedWindow(216, 103, 983, 633);
+const QRect designedTree(8, 108, 308, 518);
+const QRect designedFrame(323, 107, 651, 519);
+const QRect designedLogo(830, 31, 144, 67);
+constexpr int buttonLefts[] = {8, 110, 213, 316, 419, 522, 625, 728};
+// A button's caption, four characters of 14 px, with 4 px on either side.
+constexpr int buttonMinimum = 4 * 14 + 2 * 4;
+constexpr int titleBarBottom = 24;
 
 } // namespace
 
@@ -273,6 +307,133 @@ private slots:
                 QFile(path).open(QIODevice::WriteOnly);
         }
         QCOMPARE(hasGraphicsDevice(devices.path()), found);
+    }
+    void captionReadsOnEveryStripe_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<uint>("caption");
+        // The caption stands between the end sections, on the client section alone.
+        const struct
+        {
+            const char *density;
+            QString picture;
+        } sections[] = {{"1x", u":/art/titlebar/stripes-client.png"_s}, {"2x", u":/art/titlebar/stripes-client@2x.png"_s}};
+        for (const auto &section : sections) {
+            QTest::addRow("active at %s", section.density) << section.picture << uint(TitleBar::activeCaption);
+            QTest::addRow("inactive at %s", section.density) << section.picture << uint(TitleBar::inactiveCaption);
+        }
+    }
+
+    // At least 4.5 to 1 against every colour of the stripes, as drawn over the
+    // panel, but the rim along the bar's bottom that the centred caption never reaches.
+    void captionReadsOnEveryStripe()
+    {
+        QFETCH(QString, picture);
+        QFETCH(uint, caption);
+        const QImage stripes = QImage(picture).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!stripes.isNull(), qPrintable(picture));
+        const int rim = stripes.height() / 23;
+        const QColor panel(231, 231, 231);
+        double least = 21;
+        for (int y = 0; y < stripes.height() - rim; ++y) {
+            for (int x = 0; x < stripes.width(); ++x) {
+                const QColor pixel = stripes.pixelColor(x, y);
+                const double alpha = pixel.alphaF();
+                const QRgb shown = qRgb(qRound(pixel.red() * alpha + panel.red() * (1 - alpha)),
+                                        qRound(pixel.green() * alpha + panel.green() * (1 - alpha)),
+                                        qRound(pixel.blue() * alpha + panel.blue() * (1 - alpha)));
+                least = std::min(least, contrast(caption, shown));
+            }
+        }
+        QVERIFY2(least >= 4.5, qPrintable(u"%1 to 1"_s.arg(least, 0, 'f', 2)));
+    }
+
+    // The inactive window's caption stands apart from the active one's.
+    void inactiveCaptionIsLighter()
+    {
+        QVERIFY(luminance(TitleBar::inactiveCaption) > luminance(TitleBar::activeCaption));
+        QVERIFY(contrast(TitleBar::activeCaption, TitleBar::inactiveCaption) >= 2);
+    }
+
+    void fitsEveryCommonScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1366x768 at 100%") << QSize(1366, 768) << 1.0;
+        QTest::newRow("1366x768 at 125%") << QSize(1366, 768) << 1.25;
+        QTest::newRow("1920x1080 at 150%") << QSize(1920, 1080) << 1.5;
+        QTest::newRow("1280x800 at 200%") << QSize(1280, 800) << 2.0;
+        QTest::newRow("1024x768 at 100%") << QSize(1024, 768) << 1.0;
+        QTest::newRow("designed") << QSize(983, 633) << 1.0;
+    }
+
+    // The window restored and maximised: within the screen, the toolbar's eight buttons
+    // and the logo whole and apart, the tree and the frame taking what is left.
+    void fitsEveryCommonScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, scale);
+        const QRect available(QPoint(), QSize(qRound(screen.width() / scale), qRound(screen.height() / scale)));
+
+        const QRect restored = fitWithin(designedWindow, available);
+        QVERIFY(available.contains(restored));
+        QCOMPARE(restored.size(), designedWindow.size().boundedTo(available.size()));
+
+        for (const QSize window : {restored.size(), available.size()}) {
+            const QSize panel = window - QSize(2, 1);
+            QList<RowItem> row;
+            for (const int left : buttonLefts)
+                row.append({QRect(left, 28, 96, 73), buttonMinimum});
+            row.append({designedLogo, designedLogo.width() / 2});
+            const QRect logo = anchoredBounds(designedLogo, {false, true, true, false}, designedPanel, panel);
+            const QList<QRect> toolbar = fitRow(row, logo.right(), 2);
+            QCOMPARE(toolbar.size(), 9);
+            const QRect tree = anchoredBounds(designedTree, {true, true, false, true}, designedPanel, panel);
+            const QRect frame = anchoredBounds(designedFrame, {true, true, true, true}, designedPanel, panel);
+
+            QList<QRect> controls = toolbar;
+            controls << tree << frame;
+            const QRect belowTitleBar(0, titleBarBottom, panel.width(), panel.height() - titleBarBottom);
+            for (qsizetype one = 0; one < controls.size(); ++one) {
+                QVERIFY2(belowTitleBar.contains(controls.at(one)), qPrintable(u"control %1"_s.arg(one)));
+                for (qsizetype other = one + 1; other < controls.size(); ++other)
+                    QVERIFY2(!controls.at(one).intersects(controls.at(other)), qPrintable(u"controls %1 and %2"_s.arg(one).arg(other)));
+            }
+            for (qsizetype button = 0; button < 8; ++button) {
+                QVERIFY(toolbar.at(button).width() >= buttonMinimum);
+                QCOMPARE(toolbar.at(button).height(), 73);
+            }
+            const QRect shownLogo = toolbar.last();
+            QVERIFY(shownLogo.width() >= designedLogo.width() / 2);
+            QVERIFY(qAbs(shownLogo.height() * designedLogo.width() - shownLogo.width() * designedLogo.height()) <= designedLogo.width());
+            QCOMPARE(panel.width() - shownLogo.right() - 1, 7);
+            // The row as designed wherever it has room.
+            if (panel.width() >= designedPanel.width())
+                QCOMPARE(toolbar.first(), QRect(8, 28, 96, 73));
+            QCOMPARE(panel.height() - tree.bottom() - 1, 6);
+            QCOMPARE(panel.width() - frame.right() - 1, 7);
+            QVERIFY(tree.height() > 200 && frame.height() > 200 && frame.width() >= tree.width());
+        }
+    }
+
+    void fitWithinKeepsWhatFits_data()
+    {
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("fitted");
+        QTest::newRow("inside") << QRect(10, 20, 300, 200) << QRect(0, 0, 1366, 738) << QRect(10, 20, 300, 200);
+        QTest::newRow("over the right edge") << QRect(1200, 20, 300, 200) << QRect(0, 0, 1366, 738) << QRect(1066, 20, 300, 200);
+        QTest::newRow("too tall, centred") << QRect(216, 103, 983, 633) << QRect(0, 0, 1093, 614) << QRect(110, 0, 983, 614);
+        QTest::newRow("too large") << QRect(216, 103, 983, 633) << QRect(0, 0, 640, 400) << QRect(0, 0, 640, 400);
+        QTest::newRow("screen to the right") << QRect(0, 0, 983, 633) << QRect(1366, 30, 1280, 690) << QRect(1366, 30, 983, 633);
+    }
+
+    void fitWithinKeepsWhatFits()
+    {
+        QFETCH(QRect, bounds);
+        QFETCH(QRect, available);
+        QFETCH(QRect, fitted);
+        QCOMPARE(fitWithin(bounds, available), fitted);
     }
 };
 

@@ -11,21 +11,13 @@
 
 #include <QDir>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 // Handed to the browser as it stands: it encodes the query, and the fragment never leaves the machine.
 constexpr QStringView counterAddress = u"/count/softcount/?教师资格#综合素质(幼儿园)";
 constexpr int expandedPositions = 5;
-
-// Tab order: the tree, the content pane, the toolbar buttons, then the logo and the
-// title-bar orbs from left to right. Kept here rather than in the description: the
-// engine makes the page's widget only after the description's order is set, and Qt
-// would put it last.
-constexpr QStringView tabStops[] = {
-    u"TreeView1", u"WebBrowser1",
-    u"suiButton1", u"suiButton2", u"suiButton3", u"suiButton4", u"suiButton5", u"suiButton6", u"suiButton7", u"suiButton8",
-    u"Image1", u"minimizeButton", u"maximizeButton", u"closeButton", u"controlBoxButton"};
 
 // The widget that takes the focus for a stop: the browser hands it on to its page's.
 QWidget *focusTaker(QWidget *stop)
@@ -52,25 +44,54 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
     new ApplicationEvents(ui->WebBrowser1, this);
 
     connect(ui->TreeView1, &CourseTree::treeClicked, this, &TForm1::TreeView1Click);
-    for (const ControlCommand &control : controlCommands()) {
-        auto *button = findChild<QAbstractButton *>(control.objectName.toString());
-        connect(button, &QAbstractButton::clicked, this, [this, command = control.command] { carryOut(command); });
-    }
+    connectControls();
 
     CourseApplication::runHandler([this] { FormCreate(); });
 }
 
 TForm1::~TForm1()
 {
-    // The page goes before the profile it was made with.
+    // The page must go before the profile it was made with, but members die before
+    // QWidget's destructor deletes the child widgets, the pane among them: without
+    // this line browserProfile would be destroyed while its page still lives.
     delete ui->WebBrowser1;
+}
+
+void TForm1::connectControls()
+{
+    // The table knows the controls by the description's names; a control missing
+    // from it, or the other way round, is a fault of the build, said at once.
+    const QList<ControlCommand> commands = controlCommands();
+    const QAbstractButton *const controls[] = {ui->suiButton1, ui->suiButton2, ui->suiButton3,
+                                               ui->suiButton4, ui->suiButton5, ui->suiButton6,
+                                               ui->suiButton7, ui->suiButton8, ui->Image1};
+    if (commands.size() != qsizetype(std::size(controls)))
+        qFatal("The command table and the window's controls differ in number");
+    for (const QAbstractButton *control : controls) {
+        const auto entry = std::find_if(commands.cbegin(), commands.cend(), [control](const ControlCommand &each) {
+            return each.objectName == control->objectName();
+        });
+        if (entry == commands.cend())
+            qFatal("No command for the control %s", qPrintable(control->objectName()));
+        connect(control, &QAbstractButton::clicked, this, [this, command = entry->command] { carryOut(command); });
+    }
+}
+
+QList<QWidget *> TForm1::tabStops() const
+{
+    // The tree, the content pane, the toolbar buttons, then the logo and the
+    // title-bar orbs from left to right. Kept here rather than in the description:
+    // the engine makes the page's widget only after the description's order is set,
+    // and Qt would put it last.
+    return {ui->TreeView1, ui->WebBrowser1,
+            ui->suiButton1, ui->suiButton2, ui->suiButton3, ui->suiButton4,
+            ui->suiButton5, ui->suiButton6, ui->suiButton7, ui->suiButton8,
+            ui->Image1, ui->minimizeButton, ui->maximizeButton, ui->closeButton, ui->controlBoxButton};
 }
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    QList<QWidget *> stops;
-    for (QStringView name : tabStops)
-        stops.append(findChild<QWidget *>(name.toString()));
+    const QList<QWidget *> stops = tabStops();
     const qsizetype current = std::find_if(stops.cbegin(), stops.cend(),
                                            [focus = focusWidget()](QWidget *stop) {
                                                return stop == focus || focusTaker(stop) == focus;

@@ -2,6 +2,7 @@
 
 #include "platform/BuiltInPage.h"
 
+#include <QTimer>
 #include <QWebEnginePage>
 
 namespace {
@@ -15,8 +16,10 @@ CrashRecovery::CrashRecovery(QWebEnginePage *recovered)
 {
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                // Later, from the event loop: the engine is still tearing the old
+                // process down while it tells us.
                 if (status != QWebEnginePage::NormalTerminationStatus)
-                    recover();
+                    QTimer::singleShot(0, this, &CrashRecovery::recover);
             });
 }
 

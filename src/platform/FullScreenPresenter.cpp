@@ -62,6 +62,7 @@ void FullScreenPresenter::leave()
     hostLayout->insertWidget(0, view);
     view->show();
     view->lower(); // under the host's own bars (find, downloads)
+    // Only now that the view is back with its host: the window deletes its children.
     delete fullScreen;
     host->window()->activateWindow();
     view->setFocus();

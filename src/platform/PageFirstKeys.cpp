@@ -1,20 +1,17 @@
 #include "platform/PageFirstKeys.h"
 
-#include <QChildEvent>
+#include "platform/ViewInputFilters.h"
+
 #include <QKeyEvent>
 #include <QShortcut>
-#include <QWebEngineView>
+#include <QWidget>
 
 PageFirstKeys::PageFirstKeys(QWidget *keyHost, QWebEngineView *pageView)
     : QObject(keyHost)
     , host(keyHost)
-    , view(pageView)
 {
     host->installEventFilter(this);
-    // The engine puts the widget that takes the page's input inside the view, and may replace it.
-    view->installEventFilter(this);
-    for (QWidget *child : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        child->installEventFilter(this);
+    filterViewInput(pageView, this);
 }
 
 void PageFirstKeys::add(const QKeySequence &sequence, std::function<void()> action)
@@ -41,12 +38,6 @@ const std::function<void()> *PageFirstKeys::actionFor(const QKeyEvent *event) co
 bool PageFirstKeys::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::ChildAdded:
-        if (watched == view) {
-            if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
-                child->installEventFilter(this);
-        }
-        break;
     case QEvent::ShortcutOverride:
         // Claimed for the page, so that the window's shortcut waits for the page's answer.
         if (watched != host && actionFor(static_cast<QKeyEvent *>(event))) {

@@ -29,6 +29,5 @@ private:
     const std::function<void()> *actionFor(const QKeyEvent *event) const;
 
     QWidget *host;
-    QWebEngineView *view;
     std::vector<std::pair<QKeySequence, std::function<void()>>> keys;
 };

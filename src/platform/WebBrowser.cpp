@@ -11,6 +11,7 @@
 #include "platform/PageRequestRefusal.h"
 #include "platform/PaneNote.h"
 #include "platform/UserActivation.h"
+#include "platform/ViewInputFilters.h"
 #include "platform/ZoomSteps.h"
 
 #include <QChildEvent>
@@ -99,10 +100,7 @@ bool WebBrowser::eventFilter(QObject *watched, QEvent *event)
 {
     if (activation)
         activation->noteInput(event);
-    if (watched == view && event->type() == QEvent::ChildAdded) {
-        if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
-            child->installEventFilter(this);
-    } else if (watched == view && event->type() == QEvent::ChildPolished) {
+    if (watched == view && event->type() == QEvent::ChildPolished) {
         // The page's widget draws through a hidden window of its own, which screen
         // readers would list beside the program's window as "Offscreen". Never shown,
         // it may as well be a popup, which they leave out.
@@ -235,12 +233,14 @@ void WebBrowser::showInView()
     if (view)
         return;
     view = new QWebEngineView(this);
-    // No menu of the engine's own, by any route: mouse, Menu key, Shift+F10.
+    // No menu of the engine's own, by any route: mouse, Menu key, Shift+F10. The
+    // application's input filter (ApplicationEvents) drops only single right presses
+    // and context-menu events; the engine raises its menu from what it still gets,
+    // a right double click or the keys the page is given, so both are needed.
     view->setContextMenuPolicy(Qt::PreventContextMenu);
     layout()->addWidget(view);
     setFocusProxy(view);
-    // The engine puts the widget that takes the page's input inside the view.
-    view->installEventFilter(this);
+    filterViewInput(view, this);
     view->setPage(page);
     page->setParent(view); // the view lets go of its page before the page goes
     equipForReading();

@@ -14,6 +14,11 @@ QSize ClickableImage::sizeHint() const
     return iconSize();
 }
 
+QSize ClickableImage::minimumSizeHint() const
+{
+    return iconSize() / 2;
+}
+
 void ClickableImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

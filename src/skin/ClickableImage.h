@@ -11,6 +11,8 @@ public:
     explicit ClickableImage(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    // Half its size: a small screen's row may shrink it that far, still recognisable.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

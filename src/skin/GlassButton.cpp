@@ -7,6 +7,8 @@
 namespace {
 constexpr int glyphToCaption = 4;
 constexpr qreal cornerRadius = 6;
+// Room between the caption and the rounded rim.
+constexpr int captionMargin = 4;
 } // namespace
 
 GlassButton::GlassButton(QWidget *parent)
@@ -18,6 +20,12 @@ GlassButton::GlassButton(QWidget *parent)
 QSize GlassButton::sizeHint() const
 {
     return {96, 73};
+}
+
+QSize GlassButton::minimumSizeHint() const
+{
+    const int content = qMax(iconSize().width(), fontMetrics().horizontalAdvance(text()));
+    return {content + 2 * captionMargin, sizeHint().height()};
 }
 
 void GlassButton::paintEvent(QPaintEvent *)

@@ -13,6 +13,8 @@ public:
     explicit GlassButton(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    // Narrow enough for a small screen's row, wide enough for its glyph and caption whole.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

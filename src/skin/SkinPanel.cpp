@@ -1,5 +1,6 @@
 #include "skin/SkinPanel.h"
 
+#include "skin/ScreenFit.h"
 #include "skin/TitleBar.h"
 
 #include <QEvent>
@@ -38,6 +39,8 @@ bool SkinPanel::eventFilter(QObject *watched, QEvent *event)
         coverParent();
     if (watched == parent() && event->type() == QEvent::WindowStateChange)
         fitWindowToState(static_cast<QWindowStateChangeEvent *>(event)->oldState());
+    if (watched == parent() && event->type() == QEvent::Show)
+        keepWithinScreen();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -61,6 +64,8 @@ void SkinPanel::fitWindowToState(Qt::WindowStates oldState)
             normalBounds = window->normalGeometry();
             if (!window->isVisible()) // first shown maximised: restoring puts it in the middle
                 normalBounds.moveCenter(screenArea.center());
+            // The design is larger than many a laptop's screen at its scale.
+            normalBounds = fitWithin(normalBounds, screenArea);
         }
         if (window->isVisible())
             QTimer::singleShot(windowManagerGraceMs, this, &SkinPanel::coverScreenIfStillMaximized);
@@ -69,6 +74,16 @@ void SkinPanel::fitWindowToState(Qt::WindowStates oldState)
     } else if ((oldState & Qt::WindowMaximized) && !window->isMinimized() && normalBounds.isValid()) {
         placeWindow(normalBounds);
     }
+}
+
+void SkinPanel::keepWithinScreen()
+{
+    QWidget *window = parentWidget();
+    if (window->windowState() != Qt::WindowNoState)
+        return;
+    const QRect fitted = fitWithin(window->geometry(), window->screen()->availableGeometry());
+    if (fitted != window->geometry())
+        window->setGeometry(fitted);
 }
 
 void SkinPanel::coverScreenIfStillMaximized()

@@ -7,9 +7,9 @@
 class TitleBar;
 
 // The skin that covers the whole window: it takes the place of the system frame,
-// keeps itself over the window's client area but for a 1 px strip on the left,
-// right and bottom, keeps its title bar along its top edge and its anchored
-// children at their distances. Its background is the palette's window colour; it
+// keeps the window within its screen's available area and itself over the
+// window's client area but for a 1 px strip on the left, right and bottom, keeps
+// its title bar along its top edge and its anchored children at their distances. Its background is the palette's window colour; it
 // draws a 1 px border in its border colour.
 class SkinPanel : public QWidget
 {
@@ -31,6 +31,7 @@ protected:
 private:
     void coverParent();
     void fitWindowToState(Qt::WindowStates oldState);
+    void keepWithinScreen();
     void coverScreenIfStillMaximized();
     void placeWindow(const QRect &bounds);
 

@@ -17,6 +17,12 @@ constexpr int orbRightMargin = 6;
 TitleBar::TitleBar(QWidget *parent)
     : QWidget(parent)
 {
+    // Qt repaints the bar when the window's activation changes, as the groups differ.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Active, QPalette::WindowText, QColor::fromRgb(activeCaption));
+    colors.setColor(QPalette::Inactive, QPalette::WindowText, QColor::fromRgb(inactiveCaption));
+    colors.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(inactiveCaption));
+    setPalette(colors);
 }
 
 void TitleBar::paintEvent(QPaintEvent *)
@@ -28,16 +34,16 @@ void TitleBar::paintEvent(QPaintEvent *)
                             client.pixmap(QSize(sectionWidth + 1, height())));
     painter.drawPixmap(width() - sectionWidth, 0, right.pixmap(section));
 
-    // White caption, with a soft shadow so that it reads on the light stripes.
-    // Between the left section and the orbs, wherever the orbs were laid out.
+    // Dark caption, engraved with a faint light line below, between the left
+    // section and the orbs, wherever the orbs were laid out.
     int orbsLeft = width();
     for (const OrbButton *orb : findChildren<OrbButton *>(QString(), Qt::FindDirectChildrenOnly))
         orbsLeft = qMin(orbsLeft, orb->x());
     const QString caption = window()->windowTitle();
     const QRect captionArea(sectionWidth, 0, orbsLeft - orbSpacing - sectionWidth, height());
     const QString shown = fontMetrics().elidedText(caption, Qt::ElideRight, captionArea.width());
-    painter.setPen(QColor(0, 0, 0, 110));
-    painter.drawText(captionArea.translated(1, 1), Qt::AlignCenter, shown);
+    painter.setPen(QColor(255, 255, 255, 120));
+    painter.drawText(captionArea.translated(0, 1), Qt::AlignCenter, shown);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionArea, Qt::AlignCenter, shown);
 }

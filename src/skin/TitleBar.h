@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QRgb>
 #include <QPoint>
 #include <QWidget>
 
@@ -15,6 +16,11 @@ class TitleBar : public QWidget
     Q_PROPERTY(QIcon rightSection READ rightSection WRITE setRightSection)
 
 public:
+    // The caption's colours, dark on the light stripes as striped title bars have
+    // it: the active window's, and a lighter grey when another window is active.
+    static constexpr QRgb activeCaption = qRgb(0x1a, 0x1a, 0x1a);
+    static constexpr QRgb inactiveCaption = qRgb(0x5c, 0x5c, 0x5c);
+
     explicit TitleBar(QWidget *parent = nullptr);
 
     QIcon leftSection() const { return left; }
