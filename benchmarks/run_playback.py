@@ -443,7 +443,7 @@ for codec in ("webm", "mp4"):
                 print(f"| {contender} | {name} | {part_median(key, 'threads', name):.3f} |")
 
 print("\nThe sample lecture (640×360, 15 fps, VP9) in the program, looped:\n")
-print("| page | shown at | s/s | vs at its size, pair by pair | compositor thread s/s | dropped of frames shown |")
+print("| page | shown at | s/s | vs scaled, pair by pair | compositor thread s/s | dropped of frames shown |")
 print("|---|---|---|---|---|---|")
 for scene, label in (("sample-scaled", "scaled to the column (as before)"), ("sample", "at its encoded size")):
     key = f"{scene}/program"
@@ -451,7 +451,7 @@ for scene, label in (("sample-scaled", "scaled to the column (as before)"), ("sa
     compositor = statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
                                     for sample in samples[key]]) if samples.get(key) else float("nan")
     print(f"| {label} | {shown} | {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
-          f"| {pairwise(key, 'sample/program')} | {compositor:.3f} "
+          f"| {pairwise(key, 'sample-scaled/program')} | {compositor:.3f} "
           f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
 for key, errors in failures.items():
     print(f"\n{key}: {len(errors)} failed runs ({errors[0]})")
