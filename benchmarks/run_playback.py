@@ -98,7 +98,8 @@ port = server.server_address[1]
 reporter = f"""<script>
 (function () {{
   const video = document.querySelector('video');
-  let played = 0, last = null, phase = 'start';
+  // A full-screen scene first waits for the runner's double click on the picture.
+  let played = 0, last = null, phase = video.hasAttribute('data-fullscreen') ? 'ready' : 'start';
   function report(what) {{
     const quality = video.getVideoPlaybackQuality();
     const box = video.getBoundingClientRect();
@@ -110,7 +111,9 @@ reporter = f"""<script>
   video.addEventListener('timeupdate', function () {{
     if (last !== null && video.currentTime > last) played += video.currentTime - last;
     last = video.currentTime;
-    if (phase === 'start' && played >= {start_s}) {{ report('start'); phase = 'end'; played = 0; }}
+    if (phase === 'ready' && played >= 1) {{ report('ready'); phase = 'waiting'; }}
+    else if (phase === 'waiting' && document.fullscreenElement) {{ phase = 'start'; played = 0; }}
+    else if (phase === 'start' && played >= {start_s}) {{ report('start'); phase = 'end'; played = 0; }}
     else if (phase === 'end' && played >= {span_s}) {{ report('end'); phase = 'done'; }}
   }});
   video.addEventListener('seeked', function () {{ last = video.currentTime; }});
@@ -148,24 +151,31 @@ def scene_folder(name, start_page):
     return folder
 
 
-def clip_scene(codec):
+# A video over the whole view, with the player's controls, so that a double click anywhere in
+# the view takes it full screen, as a reader does.
+fullscreen_video = ('data-fullscreen controls style="position: fixed; left: 0; top: 0; width: 100vw; '
+                    'height: 100vh; margin: 0; z-index: 9"')
+
+
+def clip_scene(codec, fullscreen=False):
     clip = work_dir / f"clip.{codec}"
     make_clip(clip, codec)
     page = (f'<!DOCTYPE html><html><head><meta charset="utf-8"><title>playback</title>'
             f'<style>body {{ margin: 0; background: #fff }} video {{ display: block; margin: 8px }}</style>'
-            f'</head><body><video src="{clip.name}" width="{shown_width}" height="{shown_height}" autoplay>'
-            f'</video>{reporter}</body></html>')
-    folder = scene_folder(codec, page)
+            f'</head><body><video src="{clip.name}" width="{shown_width}" height="{shown_height}" autoplay'
+            f'{" " + fullscreen_video if fullscreen else ""}></video>{reporter}</body></html>')
+    folder = scene_folder(codec + ("-fullscreen" if fullscreen else ""), page)
     os.link(clip, folder / "data" / clip.name)  # inside the data folder: the pane reaches no file outside
     return folder, clip
 
 
-def sample_scene(name, extra_style=""):
+def sample_scene(name, extra_style="", fullscreen=False):
     """The sample lesson as the start page: its own page, with the reporter, from the data folder's root."""
     lesson = (probe_dir / "data" / "课程" / "[模块一] 第2章—儿童观.htm").read_text(encoding="utf-8")
     page = lesson.replace("<head>", '<head>\n<base href="课程/">', 1)
     page = page.replace("</head>", extra_style + "</head>", 1).replace("</body>", reporter + "</body>", 1)
-    page = page.replace("<video ", "<video loop ", 1)  # 8 s: looped to play the measured span
+    # 8 s: looped to play the measured span.
+    page = page.replace("<video ", "<video loop " + (fullscreen_video + " " if fullscreen else ""), 1)
     return scene_folder(name, page)
 
 
@@ -272,8 +282,29 @@ def wait_report(count, deadline):
         return reports[count - 1] if len(reports) >= count else None
 
 
-def play(command):
-    """Starts a contender, reads its tree when the page reports start and end; ends it."""
+def double_click_in_view():
+    """A reader's double click on the picture; the mouse then leaves every view."""
+    width, height = screen_size()
+    # The pointer first, and a moment for the player to see it arrive: a double click at once
+    # is taken for two single ones, which pause and play.
+    subprocess.run(["xdotool", "mousemove", str(width * 7 // 10), str(height * 6 // 10)], timeout=10)
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "click", "--repeat", "2", "--delay", "60", "1"], timeout=10)
+
+
+def park_mouse():
+    subprocess.run(["xdotool", "mousemove", "0", "0"], timeout=10)
+
+
+def screen_size():
+    dimensions = [line for line in output_lines(["xdpyinfo"]) if "dimensions:" in line]
+    width, height = (dimensions[0].split()[1] if dimensions else "1280x800").split("x")
+    return int(width), int(height)
+
+
+def play(command, fullscreen=False):
+    """Starts a contender, reads its tree when the page reports start and end; ends it. Full screen:
+    once the page has played a second, double-clicks the picture and measures from there."""
     with reported:
         reports.clear()
     environment = dict(os.environ)
@@ -283,17 +314,24 @@ def play(command):
                      start_new_session=True)
     deadline = time.monotonic() + run_timeout_s
     try:
-        first = wait_report(1, deadline)
+        if fullscreen:
+            ready = wait_report(1, deadline)
+            if not ready or ready[0] != "ready":
+                return {"error": f"no ready report ({ready[0] if ready else 'time-out'})"}
+            double_click_in_view()
+        first = wait_report(1 + fullscreen, deadline)
         if not first or first[0] != "start":
-            return {"error": f"no start report ({first[0] if first else 'time-out'})"}
+            return {"error": f"no start report ({first[0] if first else 'time-out'}; had {[r[0] for r in reports]})"}
         before = snapshot()
-        second = wait_report(2, deadline)
+        second = wait_report(2 + fullscreen, deadline)
         after = snapshot()
         if not second or second[0] != "end":
             return {"error": f"no end report ({second[0] if second else 'time-out'})"}
         memory = pss_mib()
     finally:
         end_tree()
+        if fullscreen:
+            park_mouse()
     video_s = second[2]["played"]
     hz = os.sysconf("SC_CLK_TCK")
     per_process, per_thread = {}, {}
@@ -357,6 +395,15 @@ scaled_style = ("<style>.lecture video { width: 100% !important; height: auto; a
 for scene, style in (("sample", ""), ("sample-scaled", scaled_style)):
     folder = sample_scene(scene, style)
     runs.append((scene, "program", lambda command=qt_contenders(folder)[0][1]: play(command)))
+# Full screen, the one case where a lecture must be scaled (unless it is the screen's size).
+folder = sample_scene("sample-fullscreen", fullscreen=True)
+runs.append(("sample-fullscreen", "program", lambda command=qt_contenders(folder)[0][1]: play(command, True)))
+# Chromium is left out: without a window manager its window does not grow to the screen.
+folder, _ = clip_scene("webm", fullscreen=True)
+runs.append(("webm-fullscreen", "program", lambda command=qt_contenders(folder)[0][1]: play(command, True)))
+# For trying one part: PLAYBACK_SCENES=sample,sample-fullscreen runs those scenes only.
+if os.environ.get("PLAYBACK_SCENES"):
+    runs = [run for run in runs if run[0] in os.environ["PLAYBACK_SCENES"].split(",")]
 
 labels = {"program": "the program", "floor": "the engine's floor (bare view, the program's drawing choice)",
           "chromium": f"Chromium {package_version('chromium').split('.')[0]} `--app`",
@@ -452,6 +499,19 @@ for scene, label in (("sample-scaled", "scaled to the column (as before)"), ("sa
                                     for sample in samples[key]]) if samples.get(key) else float("nan")
     print(f"| {label} | {shown} | {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
           f"| {pairwise(key, 'sample-scaled/program')} | {compositor:.3f} "
+          f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
+print("\nFull screen (1280×800), the program, VP9, medians (min–max):\n")
+print("| lecture | contender | shown at | s/s | the compositor's thread s/s | dropped of frames shown |")
+print("|---|---|---|---|---|---|")
+for scene, contender, label in (("sample-fullscreen", "program", "the sample, 640×360 15 fps"),
+                                ("webm-fullscreen", "program", "the clip, 1280×720 30 fps")):
+    key = f"{scene}/{contender}"
+    if not samples.get(key):
+        continue
+    compositor = statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
+                                    for sample in samples[key]])
+    print(f"| {label} | {labels[contender]} | {samples[key][0]['shown']} "
+          f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) | {compositor:.3f} "
           f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
 for key, errors in failures.items():
     print(f"\n{key}: {len(errors)} failed runs ({errors[0]})")
