@@ -10,19 +10,20 @@ with its video scaled to the column as it was before it was shown at its encoded
 A script added to each page's copy (not to the program) reports through image requests
 to a loopback server: once the video has played START_S seconds, and once it has played
 SPAN_S more (the sample, shorter, loops); between the two the runner reads the tree.
-The decode floor is ffmpeg decoding the same file alone, as fast as it can.
+The decode floor is ffmpeg decoding the same file alone, as fast as it can. Full screen
+(the program only): the video covers the page, and once it has played a second the runner
+double-clicks it with xdotool, as a reader does; the measured span starts full screen.
 Contenders take turns round by round.
 
 Usage: run_playback.py PROBE_DIR WORK_DIR OUTPUT.json [ROUNDS]
-Needs an X display, a session bus, ffmpeg and (for that contender) chromium."""
+PLAYBACK_SCENES=sample,sample-fullscreen (say) runs those scenes only.
+Needs an X display, a session bus, ffmpeg, xdotool and (for that contender) chromium."""
 
 import ctypes
 import http.server
 import json
 import os
 import pathlib
-import platform
-import re
 import resource
 import shutil
 import signal
@@ -33,6 +34,8 @@ import tempfile
 import threading
 import time
 import urllib.parse
+
+from machine import machine, package_version, screen_size
 
 probe_dir = pathlib.Path(sys.argv[1]).resolve()
 work_dir = pathlib.Path(sys.argv[2]).resolve()
@@ -48,24 +51,8 @@ PR_SET_CHILD_SUBREAPER = 36
 ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
 
 
-def output_lines(command):
-    try:
-        return subprocess.run(command, capture_output=True, text=True, timeout=30).stdout.splitlines()
-    except (OSError, subprocess.SubprocessError):
-        return []
-
-
-def package_version(package):
-    return "".join(output_lines(["dpkg-query", "-W", "-f=${Version}", package])).split("-")[0]
-
-
-def machine():
-    cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo") if line.startswith("model name")), "?")
-    system = next((line.split("=", 1)[1].strip().strip('"') for line in open("/etc/os-release")
-                   if line.startswith("PRETTY_NAME=")), platform.system())
-    graphics = "a graphics device" if os.path.isdir("/dev/dri") else "no graphics device"
-    return (f"{platform.node()}: {cpu}, {os.cpu_count()} cores, {graphics}, {system}, "
-            f"Qt {package_version('libqt6webenginecore6')} WebEngine, ffmpeg {package_version('ffmpeg')}")
+def machine_and_ffmpeg():
+    return f"{machine()}, ffmpeg {package_version('ffmpeg')}"
 
 
 # The reports of the page and the counter's one request, on one loopback server.
@@ -284,7 +271,7 @@ def wait_report(count, deadline):
 
 def double_click_in_view():
     """A reader's double click on the picture; the mouse then leaves every view."""
-    width, height = screen_size()
+    width, height = map(int, screen_size().split("x"))
     # The pointer first, and a moment for the player to see it arrive: a double click at once
     # is taken for two single ones, which pause and play.
     subprocess.run(["xdotool", "mousemove", str(width * 7 // 10), str(height * 6 // 10)], timeout=10)
@@ -294,12 +281,6 @@ def double_click_in_view():
 
 def park_mouse():
     subprocess.run(["xdotool", "mousemove", "0", "0"], timeout=10)
-
-
-def screen_size():
-    dimensions = [line for line in output_lines(["xdpyinfo"]) if "dimensions:" in line]
-    width, height = (dimensions[0].split()[1] if dimensions else "1280x800").split("x")
-    return int(width), int(height)
 
 
 def play(command, fullscreen=False):
@@ -409,7 +390,7 @@ labels = {"program": "the program", "floor": "the engine's floor (bare view, the
           "chromium": f"Chromium {package_version('chromium').split('.')[0]} `--app`",
           "decode": "ffmpeg decoding alone (the decode floor)"}
 samples, failures, load_averages = {}, {}, []
-print(f"Playback: {rounds} interleaved rounds of {len(runs)} runs; {machine()}", flush=True)
+print(f"Playback: {rounds} interleaved rounds of {len(runs)} runs; {machine_and_ffmpeg()}", flush=True)
 for round_number in range(rounds):
     load_averages.append(os.getloadavg()[0])
     shift = round_number % len(runs)
@@ -453,7 +434,7 @@ def part_median(key, part, name):
     return statistics.median(found) if found else 0.0
 
 
-print(f"\nLecture playback, {rounds} interleaved rounds; {machine()}; load average at each round's start "
+print(f"\nLecture playback, {rounds} interleaved rounds; {machine_and_ffmpeg()}; load average at each round's start "
       f"{min(load_averages):.1f}–{max(load_averages):.1f}. A {clip_seconds} s 1280×720 30 fps clip shown "
       f"{shown_width}×{shown_height}; {span_s:.0f} s of video measured after the first {start_s:.0f} s.\n")
 print("Processor seconds of the whole process tree per second of video, medians (min–max):\n")
@@ -517,7 +498,7 @@ for key, errors in failures.items():
     print(f"\n{key}: {len(errors)} failed runs ({errors[0]})")
 
 with open(output, "w", encoding="utf-8") as file:
-    json.dump({"machine": machine(), "rounds": rounds, "loadAverages": load_averages, "clipSeconds": clip_seconds,
+    json.dump({"machine": machine_and_ffmpeg(), "rounds": rounds, "loadAverages": load_averages, "clipSeconds": clip_seconds,
                "measuredSeconds": span_s, "shown": f"{shown_width}x{shown_height}", "samples": samples,
                "failures": failures}, file, ensure_ascii=False, indent=2)
 print(f"\nfigures written to {output}")
