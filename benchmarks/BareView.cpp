@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 QUrl dataPage(const QString &fileName)
@@ -15,7 +16,7 @@ QUrl dataPage(const QString &fileName)
     return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/data/") + fileName);
 }
 
-BareView showBareView(const QString &counterPort)
+BareView showBareView(const QString &counterPort, bool forLectures)
 {
     BareView bare;
     bare.profile = newOffTheRecordProfile(dataPage(QString()));
@@ -25,6 +26,10 @@ BareView showBareView(const QString &counterPort)
     bare.view = new QWebEngineView(bare.window.get());
     layout->addWidget(bare.view);
     bare.view->setPage(new QWebEnginePage(bare.profile.get(), bare.view));
+    if (forLectures) {
+        bare.view->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+        bare.view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    }
     bare.view->load(dataPage(QStringLiteral("课程资料.htm")));
     if (!counterPort.isEmpty()) {
         auto *counter = new RequestOnlyBrowser(bare.window.get());

@@ -19,8 +19,10 @@ struct BareView
     QWebEngineView *view = nullptr;
 };
 
-// Call once the application object exists; the window is shown maximized.
-BareView showBareView(const QString &counterPort = QString());
+// Call once the application object exists; the window is shown maximized. For lectures,
+// the page gets the two settings the program gives its pane for them: a video may start
+// by itself, and a local page may load from the web.
+BareView showBareView(const QString &counterPort = QString(), bool forLectures = false);
 
 // A page in the data folder beside the executable.
 QUrl dataPage(const QString &fileName);

@@ -4,7 +4,9 @@
 //   plain               the view as a developer writes it, everything left to Qt;
 //   floor               the engine's floor: the program's choice of drawing, its
 //                       kind of profile, no counter and none of the program's window;
-//   floor-with-counter  the floor with the program's counter request.
+//   floor-with-counter  the floor with the program's counter request;
+//   floor-lectures      the floor with the two settings the program's pane has for
+//                       lectures (for the playback benchmark).
 #include "BareView.h"
 
 #include "app/SoftwareDrawing.h"
@@ -34,6 +36,6 @@ int main(int argc, char *argv[])
     }
     handBackOpenGLSwitch();
     drawInSoftwareWhereOpenGLIsEmulated();
-    const BareView bare = showBareView(counterPort);
+    const BareView bare = showBareView(counterPort, mode == "floor-lectures");
     return application.exec();
 }

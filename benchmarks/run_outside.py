@@ -13,7 +13,6 @@ dbus-run-session), and root for the distinct-page count."""
 import json
 import os
 import pathlib
-import platform
 import shutil
 import statistics
 import subprocess
@@ -21,6 +20,7 @@ import sys
 import tempfile
 
 from counter_server import start_counter
+from machine import machine, package_version, screen_size
 
 probe_dir = pathlib.Path(sys.argv[1]).resolve()
 output = sys.argv[2]
@@ -31,32 +31,6 @@ timeout_ms, rest_ms = 30000, 2000
 lifetime_ms = str(timeout_ms + rest_ms + 10000)
 colour = (probe_dir / "marker-colour").read_text().strip()
 start_page = (probe_dir / "data" / "课程资料.htm").as_uri()
-
-
-def output_lines(command):
-    try:
-        return subprocess.run(command, capture_output=True, text=True, timeout=30).stdout.splitlines()
-    except (OSError, subprocess.SubprocessError):
-        return []
-
-
-def package_version(package):
-    return "".join(output_lines(["dpkg-query", "-W", "-f=${Version}", package])).split("-")[0]
-
-
-def machine():
-    cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo") if line.startswith("model name")), "?")
-    memory_gib = os.sysconf("SC_PAGE_SIZE") * os.sysconf("SC_PHYS_PAGES") / 2**30
-    system = next((line.split("=", 1)[1].strip().strip('"') for line in open("/etc/os-release")
-                   if line.startswith("PRETTY_NAME=")), platform.system())
-    graphics = "a graphics device" if os.path.isdir("/dev/dri") else "no graphics device"
-    return (f"{platform.node()}: {cpu}, {os.cpu_count()} cores, {memory_gib:.0f} GiB, {graphics}, {system}, "
-            f"Qt {package_version('libqt6webenginecore6')} WebEngine, X screen {screen_size()}")
-
-
-def screen_size():
-    dimensions = [line for line in output_lines(["xdpyinfo"]) if "dimensions:" in line]
-    return dimensions[0].split()[1] if dimensions else "1280x800"
 
 
 server, port = start_counter()

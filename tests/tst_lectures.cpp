@@ -124,6 +124,26 @@ private slots:
         QVERIFY(QFileInfo(dataPath(u"课程/视频/儿童观-示例.webm"_s)).size() < 300 * 1024);
     }
 
+    // In the maximised window the sample lecture takes exactly the pixels it is encoded at:
+    // a frame the engine has to scale costs most of its compositor's time.
+    void sampleLectureShownAtItsEncodedSize()
+    {
+        openWindow(closedPort());
+        window->showMaximized();
+        QTRY_COMPARE(window->geometry(), window->screen()->availableGeometry());
+        openSampleLecture();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(pane, u"lecture.videoWidth > 0"_s).toBool(), 15000);
+        const QJsonObject shown = QJsonDocument::fromJson(
+            evaluate(pane, u"const box = lecture.getBoundingClientRect(); JSON.stringify({width: box.width, "
+                           "height: box.height, videoWidth: lecture.videoWidth, videoHeight: lecture.videoHeight, "
+                           "pixelRatio: devicePixelRatio})"_s).toString().toUtf8()).object();
+        QCOMPARE(shown[u"pixelRatio"_s].toDouble(), 1.0);
+        QCOMPARE(shown[u"width"_s].toDouble(), shown[u"videoWidth"_s].toDouble());
+        QCOMPARE(shown[u"height"_s].toDouble(), shown[u"videoHeight"_s].toDouble());
+    }
+
     // A lesson served from the web starts too, not only one from the data folder.
     void webLessonPlaysByItself()
     {
