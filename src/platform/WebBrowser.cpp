@@ -8,19 +8,47 @@
 #include "platform/NavigationUrl.h"
 #include "platform/PageDialogs.h"
 #include "platform/PageFirstKeys.h"
+#include "platform/SpokenNote.h"
 #include "platform/UserActivation.h"
 #include "platform/ZoomSteps.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QChildEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWheelEvent>
+
+namespace {
+
+// How long the engine takes to report the page's focus after its widget took it.
+constexpr int pageFocusSettleMs = 250;
+
+// The element with the keyboard focus in a page's accessible tree, else the page's
+// document itself.
+QAccessibleInterface *focusedElement(QAccessibleInterface *node, int &budget)
+{
+    if (!node || !node->isValid() || --budget < 0)
+        return nullptr;
+    const QAccessible::Role role = node->role();
+    const bool document = role == QAccessible::WebDocument || role == QAccessible::Document;
+    if (node->state().focused && !document && role != QAccessible::Client)
+        return node;
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface *found = focusedElement(node->child(index), budget))
+            return found;
+    }
+    return document ? node : nullptr;
+}
+
+} // namespace
 
 WebBrowser::WebBrowser(QWidget *parent)
     : QWidget(parent)
@@ -43,6 +71,11 @@ void WebBrowser::equipForReading()
     page->attend(activation, dialogs);
     connect(page, &QWebEnginePage::urlChanged, activation, &UserActivation::pageArrived);
     connect(page, &QWebEnginePage::urlChanged, dialogs, &PageDialogs::arrived);
+    // A sighted reader sees the new page; a blind one hears its title.
+    connect(page, &QWebEnginePage::loadFinished, this, [this](bool loaded) {
+        if (loaded)
+            SpokenNote::say(this, page->title());
+    });
     // Queued: the page is dropped once the engine's call for the question has returned.
     connect(dialogs, &PageDialogs::askingAfterLeaving, this, &WebBrowser::dropStuckPage, Qt::QueuedConnection);
     // Lessons may embed pictures, media and players from the publisher's server.
@@ -192,6 +225,18 @@ void WebBrowser::dropStuckPage()
     lastProgramLoad();
 }
 
+void WebBrowser::tellFocusedElement()
+{
+    // Entering the page, the engine focuses its first (or last) element and then reports
+    // the whole document as focused: a screen reader would name the document only. Back
+    // from the find bar, the engine reports nothing.
+    int budget = 20000;
+    if (QAccessibleInterface *element = focusedElement(QAccessible::queryAccessibleInterface(view), budget)) {
+        QAccessibleEvent focus(element, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void WebBrowser::showInView()
 {
     if (view)
@@ -206,5 +251,9 @@ void WebBrowser::showInView()
     view->setPage(page);
     page->setParent(view); // the view lets go of its page before the page goes
     equipForReading();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (QAccessible::isActive() && now && view->isAncestorOf(now) && !(old && view->isAncestorOf(old)))
+            QTimer::singleShot(pageFocusSettleMs, this, &WebBrowser::tellFocusedElement);
+    });
 }
 

@@ -50,6 +50,7 @@ private:
     void leaveForProgram(const QUrl &url, const std::function<void()> &load);
     void dropStuckPage();
     void equipForReading();
+    void tellFocusedElement();
     FindBar *finder();
     void placeFindBar();
     void zoom(int direction);
