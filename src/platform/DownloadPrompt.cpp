@@ -1,5 +1,6 @@
 #include "platform/DownloadPrompt.h"
 
+#include "platform/SpokenNote.h"
 #include "platform/UserActivation.h"
 
 #include <QDir>
@@ -87,6 +88,7 @@ void DownloadPrompt::tell(const QString &note, bool lasting)
     move(8, parentWidget()->height() - height() - 8);
     show();
     raise();
+    SpokenNote::say(this, note);
     if (!lasting)
         QTimer::singleShot(noteShownMs, this, [this, note] {
             if (text() == note)
