@@ -40,12 +40,15 @@ CONF
 
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    pkill -u "$(id -u)" -f "speech-dispatcher.*$XDG_RUNTIME_DIR" 2>/dev/null
     if [ "${failures:-1}" -ne 0 ]; then
         echo "--- everything spoken ---"; cat "$speech"
     fi
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for _ in $(seq 25); do
+        kill -0 "${pids[@]}" 2>/dev/null || break
+        sleep 0.2
+    done
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -74,6 +77,10 @@ failures=0
 # step name | keys pressed (none for the first) | phrases then spoken, separated by ';'
 steps=(
     "start, in the tree on its current entry, the start page named||课程目录 tree;辅导课程和复习资料精选;notification 课程资料"
+    "the control menu, opened from its orb, speaks its first command|shift+Tab Return|控制菜单 push button;还原(R)"
+    "the window restored from the maximise orb|Escape shift+Tab shift+Tab Return|还原 push button;notification 已还原"
+    "the window maximised again|Return|notification 已最大化"
+    "Tab from the last orb back to the tree|Tab Tab Tab|课程目录 tree"
     "Tab into the start page: its first link named|Tab|课程资料 document web;第1章 教育观 link"
     "Tab to the next link|Tab|儿童观 link"
     "Shift+Tab back through the page to the tree|shift+Tab shift+Tab|课程目录 tree"
