@@ -28,8 +28,9 @@
 
 namespace {
 
-// How long the engine takes to report the page's focus after its widget took it.
-constexpr int pageFocusSettleMs = 250;
+// When the engine has reported the page's focus after its widget took it; told once
+// more later for a busy machine (a screen reader ignores focus on what it is on).
+constexpr int pageFocusSettleMs[] = {250, 1000};
 
 // The element with the keyboard focus in a page's accessible tree, else the page's
 // document itself.
@@ -253,7 +254,8 @@ void WebBrowser::showInView()
     equipForReading();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (QAccessible::isActive() && now && view->isAncestorOf(now) && !(old && view->isAncestorOf(old)))
-            QTimer::singleShot(pageFocusSettleMs, this, &WebBrowser::tellFocusedElement);
+            for (int settleMs : pageFocusSettleMs)
+                QTimer::singleShot(settleMs, this, &WebBrowser::tellFocusedElement);
     });
 }
 

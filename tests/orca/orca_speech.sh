@@ -38,6 +38,17 @@ AddVoice "en" "MALE1" "en"
 CONF
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 
+# The program in a folder of the test's own, its pages copied beside it and one lesson
+# added that asks the page's question.
+mkdir -p "$work/program"
+cp "$program" "$work/program/"
+cp -r "$(dirname "$program")/data" "$work/program/"
+cat >"$work/program/data/课程/[模块一] 第3章—教师观.htm" <<'PAGE'
+<!doctype html><html lang="zh"><head><meta charset="utf-8"><title>第3章 提示</title></head>
+<body><h1>第3章 提示</h1><button onclick="alert('你好')">提示按钮</button></body></html>
+PAGE
+program=$work/program/$(basename "$program")
+
 pids=()
 cleanup() {
     if [ "${failures:-1}" -ne 0 ]; then
@@ -88,6 +99,12 @@ steps=(
     "the group closed and opened again|Left Right|已折叠;已展开"
     "a lesson of the tree: its level, no state|Down|[模块一] 第1章—教育观,第 2 级."
     "the lesson opened from the tree, announced by its title|Return|notification [模块一] 第1章—教育观"
+    "another lesson from the tree|Down Down Return|notification 第3章 提示"
+    "its button|Tab|提示按钮 push button"
+    "the page's dialog|Return|你好;确定 push button"
+    "the dialog closed: the focus back on the button, spoken|Return|提示按钮 push button"
+    "Shift+Tab from the page's first element to the tree|shift+Tab|课程目录 tree"
+    "the first lesson again|Up Up Return|notification [模块一] 第1章—教育观"
     "the lesson's first link, Tab from the tree|Tab|返回课程资料 link"
     "the find bar opened|ctrl+f|notification 查找"
     "a search with matches|1|notification 第 1 个"
