@@ -56,7 +56,9 @@ cleanup() {
     fi
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     for _ in $(seq 25); do
-        kill -0 "${pids[@]}" 2>/dev/null || break
+        local alive=0
+        for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        [ "$alive" -eq 1 ] || break
         sleep 0.2
     done
     for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
@@ -85,12 +87,14 @@ orca --replace >"$work/orca.out" 2>&1 & pids+=($!)
 [ -z "$(spoken_after 0 "Screen reader on")" ] || { echo "FAIL: Orca did not start"; exit 1; }
 
 failures=0
-# step name | keys pressed (none for the first) | phrases then spoken, separated by ';'
+# step name | keys pressed (none for the first) | phrases then spoken, separated by ';'.
+# Announcements are matched by their text alone: Orca 43 says "notification" before
+# them, a reader with Qt 6.8's announcements does not.
 steps=(
-    "start, in the tree on its current entry, the start page named||课程目录 tree;辅导课程和复习资料精选;notification 课程资料"
+    "start, in the tree on its current entry, the start page named||课程目录 tree;辅导课程和复习资料精选;课程资料"
     "the control menu, opened from its orb, speaks its first command|shift+Tab Return|控制菜单 push button;还原(R)"
-    "the window restored from the maximise orb|Escape shift+Tab shift+Tab Return|还原 push button;notification 已还原"
-    "the window maximised again|Return|notification 已最大化"
+    "the window restored from the maximise orb|Escape shift+Tab shift+Tab Return|还原 push button;已还原"
+    "the window maximised again|Return|已最大化"
     "Tab from the last orb back to the tree|Tab Tab Tab|课程目录 tree"
     "Tab into the start page: its first link named|Tab|课程资料 document web;第1章 教育观 link"
     "Tab to the next link|Tab|儿童观 link"
@@ -98,18 +102,18 @@ steps=(
     "a group of the tree, with its state|Down|精讲班视频课程 expanded"
     "the group closed and opened again|Left Right|已折叠;已展开"
     "a lesson of the tree: its level, no state|Down|[模块一] 第1章—教育观,第 2 级."
-    "the lesson opened from the tree, announced by its title|Return|notification [模块一] 第1章—教育观"
-    "another lesson from the tree|Down Down Return|notification 第3章 提示"
+    "the lesson opened from the tree, announced by its title|Return|[模块一] 第1章—教育观"
+    "another lesson from the tree|Down Down Return|第3章 提示"
     "its button|Tab|提示按钮 push button"
     "the page's dialog|Return|你好;确定 push button"
     "the dialog closed: the focus back on the button, spoken|Return|提示按钮 push button"
     "Shift+Tab from the page's first element to the tree|shift+Tab|课程目录 tree"
-    "the first lesson again|Up Up Return|notification [模块一] 第1章—教育观"
+    "the first lesson again|Up Up Return|[模块一] 第1章—教育观"
     "the lesson's first link, Tab from the tree|Tab|返回课程资料 link"
-    "the find bar opened|ctrl+f|notification 查找"
-    "a search with matches|1|notification 第 1 个"
-    "the next match|Return|notification 第 2 个"
-    "a search without a match|q q q|notification 无结果"
+    "the find bar opened|ctrl+f|查找"
+    "a search with matches|1|第 1 个"
+    "the next match|Return|第 2 个"
+    "a search without a match|q q q|无结果"
     "the find bar closed, the page spoken again|Escape|[模块一] 第1章—教育观 document web"
     # The engine's pages expose no text to read whole; Orca's flat review reads them
     # line by line as shown, from the line under the focus.
@@ -125,9 +129,9 @@ for step in "${steps[@]}"; do
         xdotool key --delay 300 $keys
     fi
     IFS=';' read -r -a expected <<<"$phrases"
-    missing=$(spoken_after "$from" "${expected[@]}")
-    if [ -n "$missing" ]; then
-        echo "FAIL: $name: not spoken: $(tr '\n' ' ' <<<"$missing")"
+    unheard=$(spoken_after "$from" "${expected[@]}")
+    if [ -n "$unheard" ]; then
+        echo "FAIL: $name: not spoken: $(tr '\n' ' ' <<<"$unheard")"
         failures=$((failures + 1))
     else
         echo "PASS: $name"
