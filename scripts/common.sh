@@ -13,6 +13,7 @@ required_packages=(
     fonts-noto-cjk fonts-dejavu-core
     dpkg-dev file desktop-file-utils appstream python3 lintian
     dbus-x11 openbox
+    orca speech-dispatcher at-spi2-core # the screen-reader test
     g++-mingw-w64-x86-64-posix
     libx11-dev libxext-dev # the benchmark's screen probe
 )

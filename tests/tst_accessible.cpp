@@ -1,6 +1,7 @@
 // What a screen reader meets: every control the user acts on has a name, and the
 // application shows one top-level object, its window.
 #include "mainwindow/Unit1.h"
+#include "skin/CourseTree.h"
 #include "support/ShownWindow.h"
 #include "support/TestEnvironment.h"
 
@@ -9,6 +10,19 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The entries without children that a screen reader is told are expanded.
+QStringList expandedLessons(CourseTree *tree)
+{
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(tree)->tableInterface();
+    QStringList lessons;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QAccessibleInterface *cell = table->cellAt(row, 0);
+        if (!cell->state().expandable && cell->state().expanded)
+            lessons.append(cell->text(QAccessible::Name));
+    }
+    return lessons;
+}
 
 QString accessibleName(QObject *object)
 {
@@ -61,6 +75,17 @@ private slots:
         QTRY_COMPARE(accessibleName(maximize), u"还原"_s);
         window->showNormal();
         QTRY_COMPARE(accessibleName(maximize), u"最大化"_s);
+    }
+
+    void lessonsAreNeverExpanded()
+    {
+        auto *tree = window->findChild<CourseTree *>(u"TreeView1"_s);
+        QTRY_VERIFY(tree->nodeAtPosition(1)->isExpanded()); // the start's groups are open
+        QCOMPARE(expandedLessons(tree), QStringList());
+        // Selecting a lesson opens what it is in, not the lesson.
+        tree->setCurrentItem(tree->nodeAtPosition(2));
+        QCOMPARE(tree->selectedNode(), tree->nodeAtPosition(2));
+        QCOMPARE(expandedLessons(tree), QStringList());
     }
 
     void theWindowIsTheOnlyTopLevelObject()

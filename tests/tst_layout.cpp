@@ -109,7 +109,7 @@ private slots:
         QTest::newRow("suiForm1") << u"suiForm1"_s << u"SkinPanel"_s << QRect(1, 0, 981, 632) << QString();
         QTest::newRow("Image1") << u"Image1"_s << u"ClickableImage"_s << QRect(830, 31, 144, 67) << QString();
         QTest::newRow("TreeView1") << u"TreeView1"_s << u"CourseTree"_s << QRect(8, 108, 308, 518) << QString();
-        QTest::newRow("GroupBox1") << u"GroupBox1"_s << u"QFrame"_s << QRect(323, 107, 651, 519) << QString();
+        QTest::newRow("GroupBox1") << u"GroupBox1"_s << u"QWidget"_s << QRect(323, 107, 651, 519) << QString();
         QTest::newRow("WebBrowser1") << u"WebBrowser1"_s << u"WebBrowser"_s << QRect(0, 0, 651, 519) << QString();
         const int buttonLefts[] = {8, 110, 213, 316, 419, 522, 625, 728};
         const QString captions[] = {u"考试动态"_s, u"复习资料"_s, u"辅导课程"_s, u"历年真题"_s,

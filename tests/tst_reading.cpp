@@ -10,6 +10,7 @@
 #include "support/UrlRecorder.h"
 #include "support/WebWait.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -191,6 +192,8 @@ private slots:
         QCOMPARE(bar->geometry().bottom(), browser->height() - 1);
         auto *text = bar->findChild<QLineEdit *>(u"findText"_s);
         QTRY_VERIFY(text->hasFocus());
+        // A screen reader names the field by its label.
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), u"查找："_s);
         // Typed as one key with its text, as an input method hands over Chinese.
         QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"幼儿"_s);
         QCoreApplication::sendEvent(text, &typed);

@@ -7,6 +7,7 @@
 #include "mainwindow/LessonMaterial.h"
 #include "platform/BrowserProfile.h"
 #include "platform/ShellOpen.h"
+#include "platform/SpokenNote.h"
 #include "ui_Unit1.h"
 
 #include <QDir>
@@ -44,6 +45,11 @@ TForm1::TForm1(const ServiceAddresses &serviceAddresses, QWidget *parent)
     new ApplicationEvents(ui->WebBrowser1, this);
 
     connect(ui->TreeView1, &CourseTree::treeClicked, this, &TForm1::TreeView1Click);
+    // The reader starts in the course's table of contents.
+    ui->TreeView1->setFocus(Qt::OtherFocusReason);
+    const auto say = [this](const QString &sentence) { SpokenNote::say(this, sentence); };
+    connect(ui->TreeView1, &CourseTree::screenReaderNote, this, say);
+    connect(ui->maximizeButton, &OrbButton::screenReaderNote, this, say);
     connectControls();
 
     CourseApplication::runHandler([this] { FormCreate(); });
@@ -134,7 +140,7 @@ void TForm1::FormCreate()
     NavigateLocalPage(startPage.toString());
     ui->webcount->Navigate(addresses.CounterServiceUrl + counterAddress.toString());
     for (int position = 0; position < expandedPositions; ++position)
-        ui->TreeView1->nodeAtPosition(position)->setExpanded(true);
+        ui->TreeView1->open(ui->TreeView1->nodeAtPosition(position));
 }
 
 void TForm1::TreeView1Click()

@@ -1,5 +1,7 @@
 #include "platform/FindBar.h"
 
+#include "platform/SpokenNote.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,16 +24,21 @@ QToolButton:hover, QToolButton:pressed { background: rgb(196, 226, 252); border-
 } // namespace
 
 FindBar::FindBar(QWebEnginePage *findIn, QWidget *parent)
-    : QFrame(parent)
+    : QWidget(parent)
     , page(findIn)
     , text(new QLineEdit(this))
     , result(new QLabel(this))
 {
     setObjectName(QStringLiteral("findBar"));
+    // A plain widget, not a frame: screen readers take a frame for a window of its own
+    // and stay silent about what has the focus inside it.
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(barStyle));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 3, 8, 3);
-    layout->addWidget(new QLabel(tr("查找："), this));
+    auto *label = new QLabel(tr("查找："), this);
+    label->setBuddy(text); // names the field for screen readers
+    layout->addWidget(label);
     text->setObjectName(QStringLiteral("findText"));
     text->setClearButtonEnabled(true);
     layout->addWidget(text, 1);
@@ -66,8 +73,10 @@ void FindBar::open()
 {
     show();
     raise();
-    text->setFocus(Qt::ShortcutFocusReason);
     text->selectAll();
+    text->setFocus(Qt::ShortcutFocusReason);
+    // The field's focus alone goes unspoken: a screen reader takes its caret first.
+    SpokenNote::say(this, tr("查找"));
 }
 
 void FindBar::close()
@@ -94,16 +103,20 @@ void FindBar::keyPressEvent(QKeyEvent *event)
         close();
         break;
     default:
-        QFrame::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
     }
 }
 
 void FindBar::showResult(const QWebEngineFindTextResult &found)
 {
-    if (text->text().isEmpty())
+    // Closing clears the matches, and that answer is for nobody.
+    if (text->text().isEmpty() || !isVisible()) {
         result->clear();
-    else if (found.numberOfMatches() == 0)
+    } else if (found.numberOfMatches() == 0) {
         result->setText(tr("无匹配"));
-    else
+        SpokenNote::say(this, tr("无结果"));
+    } else {
         result->setText(QStringLiteral("%1/%2").arg(found.activeMatch()).arg(found.numberOfMatches()));
+        SpokenNote::say(this, tr("第 %1 个，共 %2 个").arg(found.activeMatch()).arg(found.numberOfMatches()));
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QWebEnginePage;
 
 // A small bar along the bottom of the page for finding text in it: Enter and F3
 // find the next match, with Shift the previous one, Esc closes the bar.
-class FindBar : public QFrame
+class FindBar : public QWidget
 {
     Q_OBJECT
 

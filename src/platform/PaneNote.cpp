@@ -1,5 +1,7 @@
 #include "platform/PaneNote.h"
 
+#include "platform/SpokenNote.h"
+
 #include <QTimer>
 
 namespace {
@@ -24,6 +26,7 @@ void PaneNote::tell(const QString &note, bool lasting)
     move(8, parentWidget()->height() - height() - 8);
     show();
     raise();
+    SpokenNote::say(this, note);
     if (!lasting)
         QTimer::singleShot(noteShownMs, this, [this, note] {
             if (text() == note)

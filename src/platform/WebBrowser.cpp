@@ -10,10 +10,13 @@
 #include "platform/PageFirstKeys.h"
 #include "platform/PageRequestRefusal.h"
 #include "platform/PaneNote.h"
+#include "platform/SpokenNote.h"
 #include "platform/UserActivation.h"
 #include "platform/ViewInputFilters.h"
 #include "platform/ZoomSteps.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QChildEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,6 +36,28 @@ namespace {
 // A page not read in within this time is asked how far it is, and taken as stuck when
 // it has not answered that it is read within the same time again.
 constexpr int answerWithinMs = 400;
+
+// When the engine has reported the page's focus after its widget took it; told once
+// more later for a busy machine (a screen reader ignores focus on what it is on).
+constexpr int pageFocusSettleMs[] = {250, 1000};
+
+// The element with the keyboard focus in a page's accessible tree, else the page's
+// document itself.
+QAccessibleInterface *focusedElement(QAccessibleInterface *node, int &budget)
+{
+    if (!node || !node->isValid() || --budget < 0)
+        return nullptr;
+    const QAccessible::Role role = node->role();
+    const bool document = role == QAccessible::WebDocument || role == QAccessible::Document;
+    if (node->state().focused && !document && role != QAccessible::Client)
+        return node;
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface *found = focusedElement(node->child(index), budget))
+            return found;
+    }
+    return document ? node : nullptr;
+}
+
 } // namespace
 
 WebBrowser::WebBrowser(QWidget *parent)
@@ -58,6 +83,11 @@ void WebBrowser::equipForReading()
     new PageRequestRefusal(page, view);
     connect(page, &QWebEnginePage::urlChanged, activation, &UserActivation::pageArrived);
     connect(page, &QWebEnginePage::urlChanged, dialogs, &PageDialogs::arrived);
+    // A sighted reader sees the new page; a blind one hears its title.
+    connect(page, &QWebEnginePage::loadFinished, this, [this](bool loaded) {
+        if (loaded)
+            SpokenNote::say(this, page->title());
+    });
     // Queued: the page is dropped once the engine's call for the question has returned.
     connect(dialogs, &PageDialogs::askingAfterLeaving, this, &WebBrowser::dropStuckPage, Qt::QueuedConnection);
     // Lessons may embed pictures, media and players from the publisher's server.
@@ -228,6 +258,18 @@ void WebBrowser::dropStuckPage()
     lastProgramLoad();
 }
 
+void WebBrowser::tellFocusedElement()
+{
+    // Entering the page, the engine focuses its first (or last) element and then reports
+    // the whole document as focused: a screen reader would name the document only. Back
+    // from the find bar, the engine reports nothing.
+    int budget = 20000;
+    if (QAccessibleInterface *element = focusedElement(QAccessible::queryAccessibleInterface(view), budget)) {
+        QAccessibleEvent focus(element, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void WebBrowser::showInView()
 {
     if (view)
@@ -244,5 +286,10 @@ void WebBrowser::showInView()
     view->setPage(page);
     page->setParent(view); // the view lets go of its page before the page goes
     equipForReading();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (QAccessible::isActive() && now && view->isAncestorOf(now) && !(old && view->isAncestorOf(old)))
+            for (int settleMs : pageFocusSettleMs)
+                QTimer::singleShot(settleMs, this, &WebBrowser::tellFocusedElement);
+    });
 }
 

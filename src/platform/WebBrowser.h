@@ -51,6 +51,7 @@ private:
     void dropIfNotAnswering();
     void dropStuckPage();
     void equipForReading();
+    void tellFocusedElement();
     FindBar *finder();
     void placeFindBar();
     void zoom(int direction);

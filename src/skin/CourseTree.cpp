@@ -1,5 +1,6 @@
 #include "skin/CourseTree.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -36,6 +37,15 @@ void dottedLine(QPainter *painter, QPoint from, QPoint to)
         painter->drawPoint(dot);
 }
 
+// 1 for the top-level nodes.
+int levelOf(const QModelIndex &index)
+{
+    int level = 0;
+    for (QModelIndex node = index; node.isValid(); node = node.parent())
+        ++level;
+    return level;
+}
+
 } // namespace
 
 CourseTree::CourseTree(QWidget *parent)
@@ -53,6 +63,8 @@ CourseTree::CourseTree(QWidget *parent)
     // A double click is one click, as in the classic control: it does not toggle the node once more.
     setExpandsOnDoubleClick(false);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CourseTree::expandSingle);
+    connect(this, &QTreeView::expanded, this, &CourseTree::tellExpanded);
+    connect(this, &QTreeView::collapsed, this, &CourseTree::tellExpanded);
 }
 
 QTreeWidgetItem *CourseTree::nodeAtPosition(int position) const
@@ -77,14 +89,20 @@ void CourseTree::expandSingle()
             node->setExpanded(false);
     }
     if (selected)
-        selected->setExpanded(true);
+        open(selected);
     previousSelection = selected;
 }
 
 void CourseTree::reopenSelected()
 {
     if (QTreeWidgetItem *selected = selectedNode())
-        selected->setExpanded(true);
+        open(selected);
+}
+
+void CourseTree::open(QTreeWidgetItem *node)
+{
+    if (node->childCount() > 0)
+        node->setExpanded(true);
 }
 
 void CourseTree::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -204,6 +222,56 @@ void CourseTree::focusInEvent(QFocusEvent *event)
 {
     QTreeWidget::focusInEvent(event);
     viewport()->update();
+    // After Qt has told of the tree itself taking the focus.
+    QMetaObject::invokeMethod(this, &CourseTree::tellFocusedNode, Qt::QueuedConnection);
+}
+
+void CourseTree::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // A screen reader hears the level only when it changes, as in other trees; Qt's
+    // bridge on Linux has no other way to give it.
+    if (previous.isValid())
+        model()->setData(previous, QVariant(), Qt::AccessibleTextRole);
+    if (current.isValid() && levelOf(current) != levelOf(previous))
+        model()->setData(current, tr("%1，第 %2 级").arg(current.data().toString()).arg(levelOf(current)), Qt::AccessibleTextRole);
+    QTreeWidget::currentChanged(current, previous);
+}
+
+void CourseTree::tellFocusedNode()
+{
+    // Qt names only the tree when it takes the focus; the reader wants the node it is on.
+    if (!QAccessible::isActive() || !currentIndex().isValid())
+        return;
+    if (QAccessibleInterface *node = accessibleNode(currentIndex())) {
+        QAccessibleEvent focus(node, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void CourseTree::tellExpanded(const QModelIndex &index)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (hasFocus() && index == currentIndex())
+        emit screenReaderNote(isExpanded(index) ? tr("已展开") : tr("已折叠"));
+    if (QAccessibleInterface *node = accessibleNode(index)) {
+        QAccessible::State changed;
+        changed.expanded = true;
+        QAccessibleStateChangeEvent change(node, changed);
+        QAccessible::updateAccessibility(&change);
+    }
+}
+
+QAccessibleInterface *CourseTree::accessibleNode(const QModelIndex &index)
+{
+    // The tree's accessible cells are counted by row as shown, from the top.
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(this);
+    if (!tree || !tree->tableInterface() || !index.isValid())
+        return nullptr;
+    int row = 0;
+    for (QModelIndex above = indexAbove(index); above.isValid(); above = indexAbove(above))
+        ++row;
+    return tree->tableInterface()->cellAt(row, 0);
 }
 
 void CourseTree::focusOutEvent(QFocusEvent *event)

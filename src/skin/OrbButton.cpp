@@ -1,8 +1,10 @@
 #include "skin/OrbButton.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QMenu>
 #include <QPainter>
+#include <QWindowStateChangeEvent>
 
 OrbButton::OrbButton(QWidget *parent)
     : SkinButton(parent)
@@ -51,8 +53,12 @@ bool OrbButton::event(QEvent *event)
 
 bool OrbButton::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window() && event->type() == QEvent::WindowStateChange)
+    if (watched == window() && event->type() == QEvent::WindowStateChange) {
         nameAfterCommand();
+        const bool wasMaximized = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized;
+        if (orbCommand == Maximize && window()->isVisible() && wasMaximized != window()->isMaximized())
+            emit screenReaderNote(window()->isMaximized() ? tr("已最大化") : tr("已还原"));
+    }
     return SkinButton::eventFilter(watched, event);
 }
 
@@ -105,5 +111,9 @@ void OrbButton::showControlMenu()
     menu.addAction(tr("最大化(&X)"), target, &QWidget::showMaximized)->setEnabled(!target->isMaximized());
     menu.addSeparator();
     menu.addAction(tr("关闭(&C)"), target, &QWidget::close);
+    // Its first command highlighted, as the system menu opens: a screen reader then
+    // speaks the menu as it opens.
+    QAction *first = *std::find_if(menu.actions().cbegin(), menu.actions().cend(), [](QAction *action) { return action->isEnabled(); });
+    QMetaObject::invokeMethod(&menu, [&menu, first] { menu.setActiveAction(first); }, Qt::QueuedConnection);
     menu.exec(mapToGlobal(rect().bottomLeft()));
 }

@@ -24,6 +24,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // For screen readers: the maximise orb tells the window maximised or restored.
+    void screenReaderNote(const QString &sentence);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
