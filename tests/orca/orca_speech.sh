@@ -33,6 +33,7 @@ cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf" <<CONF
 GenericExecuteSynth "echo \\'\$DATA\\' >> $speech"
 GenericLanguage "zh" "zh" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "c" "c" "utf-8"
 AddVoice "zh" "MALE1" "zh"
 AddVoice "en" "MALE1" "en"
 CONF
@@ -74,7 +75,9 @@ spoken_after() {
     while [ ${#missing[@]} -gt 0 ] && [ $SECONDS -lt $deadline ]; do
         local still=()
         for phrase in "${missing[@]}"; do
-            tail -n +"$((from + 1))" "$speech" | grep -qF -- "$phrase" || still+=("$phrase")
+            # Orca 43 says "push button" where later ones say "button".
+            tail -n +"$((from + 1))" "$speech" | sed 's/ push button/ button/g' | grep -qF -- "$phrase" \
+                || still+=("$phrase")
         done
         missing=("${still[@]}")
         [ ${#missing[@]} -eq 0 ] || sleep 0.2
@@ -87,27 +90,32 @@ orca --replace >"$work/orca.out" 2>&1 & pids+=($!)
 [ -z "$(spoken_after 0 "Screen reader on")" ] || { echo "FAIL: Orca did not start"; exit 1; }
 
 failures=0
-# step name | keys pressed (none for the first) | phrases then spoken, separated by ';'.
+differences=0
+orca_major=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
+# step name | keys pressed (none for the first) | phrases then spoken, separated by ';'
+# | "43" where only Orca 43 (Debian 12) says so: Orca 48 (Debian 13) names no tree on
+# entering it, reads no text of a page's message box, and takes the keypad's keys from
+# xdotool as Num Lock; there such a step is reported, not failed.
 # Announcements are matched by their text alone: Orca 43 says "notification" before
 # them, a reader with Qt 6.8's announcements does not.
 steps=(
-    "start, in the tree on its current entry, the start page named||课程目录 tree;辅导课程和复习资料精选;课程资料"
-    "the control menu, opened from its orb, speaks its first command|shift+Tab Return|控制菜单 push button;还原(R)"
-    "the window restored from the maximise orb|Escape shift+Tab shift+Tab Return|还原 push button;已还原"
+    "start, in the tree on its current entry, the start page named||课程目录 tree;辅导课程和复习资料精选;课程资料|43"
+    "the control menu, opened from its orb, speaks its first command|shift+Tab Return|控制菜单 button;还原(R)"
+    "the window restored from the maximise orb|Escape shift+Tab shift+Tab Return|还原 button;已还原"
     "the window maximised again|Return|已最大化"
-    "Tab from the last orb back to the tree|Tab Tab Tab|课程目录 tree"
+    "Tab from the last orb back to the tree|Tab Tab Tab|课程目录 tree|43"
     "Tab into the start page: its first link named|Tab|课程资料 document web;第1章 教育观 link"
     "Tab to the next link|Tab|儿童观 link"
-    "Shift+Tab back through the page to the tree|shift+Tab shift+Tab|课程目录 tree"
+    "Shift+Tab back through the page to the tree|shift+Tab shift+Tab|课程目录 tree|43"
     "a group of the tree, with its state|Down|精讲班视频课程 expanded"
     "the group closed and opened again|Left Right|已折叠;已展开"
     "a lesson of the tree: its level, no state|Down|[模块一] 第1章—教育观,第 2 级."
     "the lesson opened from the tree, announced by its title|Return|[模块一] 第1章—教育观"
     "another lesson from the tree|Down Down Return|第3章 提示"
-    "its button|Tab|提示按钮 push button"
-    "the page's dialog|Return|你好;确定 push button"
-    "the dialog closed: the focus back on the button, spoken|Return|提示按钮 push button"
-    "Shift+Tab from the page's first element to the tree|shift+Tab|课程目录 tree"
+    "its button|Tab|提示按钮 button"
+    "the page's dialog|Return|你好;确定 button|43"
+    "the dialog closed: the focus back on the button, spoken|Return|提示按钮 button"
+    "Shift+Tab from the page's first element to the tree|shift+Tab|课程目录 tree|43"
     "the first lesson again|Up Up Return|[模块一] 第1章—教育观"
     "the lesson's first link, Tab from the tree|Tab|返回课程资料 link"
     "the find bar opened|ctrl+f|查找"
@@ -117,10 +125,10 @@ steps=(
     "the find bar closed, the page spoken again|Escape|[模块一] 第1章—教育观 document web"
     # The engine's pages expose no text to read whole; Orca's flat review reads them
     # line by line as shown, from the line under the focus.
-    "the lesson read line by line (flat review)|KP_8 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9|返回课程资料;核心是;一、素质教育的内涵;实施素质教育"
+    "the lesson read line by line (flat review)|KP_8 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9|返回课程资料;核心是;一、素质教育的内涵;实施素质教育|43"
 )
 for step in "${steps[@]}"; do
-    IFS='|' read -r name keys phrases <<<"$step"
+    IFS='|' read -r name keys phrases only <<<"$step"
     from=$(wc -l <"$speech")
     if [ -z "$keys" ]; then
         "$program" >"$work/program.out" 2>&1 & pids+=($!)
@@ -130,7 +138,10 @@ for step in "${steps[@]}"; do
     fi
     IFS=';' read -r -a expected <<<"$phrases"
     unheard=$(spoken_after "$from" "${expected[@]}")
-    if [ -n "$unheard" ]; then
+    if [ -n "$unheard" ] && [ -n "$only" ] && [ "${orca_major:-0}" -gt "$only" ]; then
+        echo "DIFFERS on Orca $orca_major: $name: not spoken: $(tr '\n' ' ' <<<"$unheard")"
+        differences=$((differences + 1))
+    elif [ -n "$unheard" ]; then
         echo "FAIL: $name: not spoken: $(tr '\n' ' ' <<<"$unheard")"
         failures=$((failures + 1))
     else
@@ -138,5 +149,5 @@ for step in "${steps[@]}"; do
     fi
     sleep 1 # lets the reader finish the step before the next keys
 done
-echo "$failures of ${#steps[@]} steps failed"
+echo "$failures of ${#steps[@]} steps failed ($differences spoken otherwise by Orca $orca_major, as known)"
 [ "$failures" -eq 0 ]
