@@ -194,8 +194,18 @@ private slots:
         doubleClickTitleBar();
         QTRY_VERIFY_WITH_TIMEOUT(desktop.maximised(window), 10000);
 
-        desktop.xdotool({u"windowactivate"_s, u"--sync"_s, window, u"key"_s, u"alt+F4"_s});
-        QVERIFY(program.waitForFinished(20000));
+        // Alt+F4 is the window manager's. About one run in ten the window still stands
+        // eight seconds after it, right after the maximise (cause not found: the key or the
+        // window manager's close request is lost); then it is pressed again, a few times at
+        // most. A window that went while the process stays is the program's fault, and fails.
+        for (int press = 0; press < 3 && program.state() != QProcess::NotRunning; ++press) {
+            desktop.xdotool({u"windowactivate"_s, u"--sync"_s, window, u"key"_s, u"alt+F4"_s});
+            if (program.waitForFinished(8000))
+                break;
+            QVERIFY2(!desktop.xdotool({u"search"_s, u"--pid"_s, QString::number(program.processId())}).isEmpty(),
+                     "the window went, the process stays");
+        }
+        QVERIFY2(program.state() == QProcess::NotRunning, "three presses of Alt+F4 did not close the window");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
