@@ -46,8 +46,9 @@ cp "$program" "$work/program/"
 cp -r "$(dirname "$program")/data" "$work/program/"
 cat >"$work/program/data/课程/[模块一] 第3章—教师观.htm" <<'PAGE'
 <!doctype html><html lang="zh"><head><meta charset="utf-8"><title>第3章 提示</title></head>
-<body><h1>第3章 提示</h1><button onclick="alert('你好')">提示按钮</button></body></html>
+<body><h1>第3章 提示</h1><button onclick="alert('你好')">提示按钮</button> <a href="讲义.doc">下载讲义</a></body></html>
 PAGE
+echo "not a page the pane shows" >"$work/program/data/课程/讲义.doc"
 program=$work/program/$(basename "$program")
 
 pids=()
@@ -115,7 +116,10 @@ steps=(
     "its button|Tab|提示按钮 button"
     "the page's dialog|Return|你好;确定 button|43"
     "the dialog closed: the focus back on the button, spoken|Return|提示按钮 button"
-    "Shift+Tab from the page's first element to the tree|shift+Tab|课程目录 tree|43"
+    "a link to a file the pane cannot show|Tab|下载讲义 link"
+    "the save dialog it opens|Return|保存文件"
+    "the save dialog cancelled: the focus back on the link, spoken|Escape|下载讲义 link"
+    "Shift+Tab from the page's first element to the tree|shift+Tab shift+Tab|课程目录 tree|43"
     "the first lesson again|Up Up Return|[模块一] 第1章—教育观"
     "the lesson's first link, Tab from the tree|Tab|返回课程资料 link"
     "the find bar opened|ctrl+f|查找"
@@ -131,7 +135,9 @@ for step in "${steps[@]}"; do
     IFS='|' read -r name keys phrases only <<<"$step"
     from=$(wc -l <"$speech")
     if [ -z "$keys" ]; then
-        "$program" >"$work/program.out" 2>&1 & pids+=($!)
+        # A home of its own: where the save dialog starts.
+        mkdir -p "$work/home"
+        HOME=$work/home "$program" >"$work/program.out" 2>&1 & pids+=($!)
     else
         # shellcheck disable=SC2086 # one key a word
         xdotool key --delay 300 $keys
