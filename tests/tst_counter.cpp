@@ -178,6 +178,9 @@ private slots:
             QVERIFY(counter->waitForRequests(1));
 
         QWebEngineView *pane = engineView(window.findChild<QWidget *>(u"WebBrowser1"_s));
+        // The reader turns to the contact page once the start page is there: a click while
+        // it still loads is the stuck-page check's business, not the counter's.
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->url().isEmpty() && !pane->page()->isLoading(), 20000);
         auto *tree = window.findChild<CourseTree *>(u"TreeView1"_s);
         clickNode(tree, nodeByPath(tree, {u"联系我们"_s}));
         QVERIFY(waitForLoad(pane, QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u"/data/联系我们.htm"_s)));
