@@ -306,6 +306,8 @@ private slots:
         QTest::newRow("script loop") << QByteArray("<script>onload = () => setTimeout(() => { while (true) {} }, 0);"
                                                    "</script>")
                                      << u"none"_s;
+        QTest::newRow("script loop while it loads")
+            << QByteArray("<script>while (true) {}</script>") << u"none"_s;
         QTest::newRow("print loop after a click")
             << QByteArray("<button id='act' onclick='for (;;) print()'>print</button>") << u"click"_s;
     }
@@ -319,7 +321,7 @@ private slots:
         const QString file = inside->filePath(u"stuck.html"_s);
         QVERIFY(writeFile(file, "<html><head><title>stuck</title></head><body>" + body + "</body></html>"));
         browser->Navigate(file);
-        QVERIFY(waitForLoad(pane, QUrl::fromLocalFile(file)));
+        QTRY_COMPARE(pane->url(), QUrl::fromLocalFile(file));
         QTRY_VERIFY(inputWidget(pane));
         if (act == u"click")
             QTest::mouseClick(inputWidget(pane), Qt::LeftButton, {}, elementCentre(pane, u"act"_s));
@@ -335,6 +337,53 @@ private slots:
 #else
         Q_UNUSED(stuckRenderer)
 #endif
+    }
+
+    // Pages that answer but are slow to be read in, as one waiting for a script from the
+    // web, are left like any other: the renderer stays, and the page it was given comes.
+    void pageSlowToLoadIsNotTakenForStuck()
+    {
+        LoopbackServer silent(LoopbackServer::Silence);
+        const QByteArray waiting = "<script src='http://127.0.0.1:" + QByteArray::number(silent.port()) + "/slow.js'></script>";
+        const QString first = inside->filePath(u"waiting.html"_s);
+        const QString next = inside->filePath(u"next.html"_s);
+        QVERIFY(writeFile(first, "<html><head><title>waiting</title>" + waiting + "</head></html>"));
+        QVERIFY(writeFile(next, "<html><head><title>next</title>" + waiting + "</head></html>"));
+        browser->Navigate(first);
+        QTRY_COMPARE(pane->title(), u"waiting"_s);
+        const qint64 renderer = pane->page()->renderProcessPid();
+        QVERIFY(renderer > 0);
+
+        browser->Navigate(next);
+        QTRY_COMPARE(pane->title(), u"next"_s);
+        QTest::qWait(2000); // past the time a stuck page is given
+        QCOMPARE(pane->url(), QUrl::fromLocalFile(next));
+        QCOMPARE(pane->page()->renderProcessPid(), renderer);
+    }
+
+    void readerTurnsWhileTheStartPageLoads_data()
+    {
+        QTest::addColumn<int>("afterMs"); // from the window's showing to the reader's click
+        for (int afterMs : {0, 300})
+            QTest::addRow("after %d ms", afterMs) << afterMs;
+    }
+
+    // The reader need not wait for the start page: the page asked for comes.
+    void readerTurnsWhileTheStartPageLoads()
+    {
+        QFETCH(int, afterMs);
+        window.reset();
+        TForm1 starting(loopbackAddresses(closedPort()));
+        starting.resize(983, 633);
+        starting.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&starting));
+        QTest::qWait(afterMs);
+        auto *tree = starting.findChild<CourseTree *>(u"TreeView1"_s);
+        clickNode(tree, nodeByPath(tree, {u"联系我们"_s}));
+        QWebEngineView *startingPane = engineView(starting.findChild<QWidget *>(u"WebBrowser1"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(startingPane->title(), u"联系我们"_s, 20000);
+        QTest::qWait(1500); // past the time a stuck page is given
+        QCOMPARE(startingPane->url(), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u"/data/联系我们.htm"_s));
     }
 
     // A lesson whose file is a FIFO is missing: it is never opened, which would wait for ever.

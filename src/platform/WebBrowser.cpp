@@ -33,8 +33,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-// A page not read in within this time is asked how far it is, and taken as stuck when
-// it has not answered that it is read within the same time again.
+// A page not read in within this time is asked a question, and taken as stuck when it
+// has not answered within the same time again.
 constexpr int answerWithinMs = 400;
 
 // When the engine has reported the page's focus after its widget took it; told once
@@ -229,18 +229,19 @@ void WebBrowser::dropIfNotAnswering()
 {
     // A page caught in a script loop (or a loop of print() calls) holds its renderer,
     // and the next page, which the engine loads into the same renderer, never comes:
-    // when the page in the pane has not soon been read in, its renderer is dropped.
+    // when the next page is slow and the one in the pane does not answer at all, its
+    // renderer is dropped. A page that answers, if only that it is still loading (as
+    // one waiting for a script from the web), is merely slow.
     const int leaving = ++leavings;
     auto finished = std::make_shared<bool>(false);
     connect(page, &QWebEnginePage::loadFinished, this, [finished] { *finished = true; }, Qt::SingleShotConnection);
     QTimer::singleShot(answerWithinMs, this, [this, leaving, finished] {
         if (*finished || leaving != leavings)
             return;
-        auto read = std::make_shared<bool>(false);
-        page->runJavaScript(u"document.readyState"_s, QWebEngineScript::ApplicationWorld,
-                            [read](const QVariant &state) { *read = state.toString() != u"loading"; });
-        QTimer::singleShot(answerWithinMs, this, [this, leaving, read] {
-            if (!*read && leaving == leavings)
+        auto answered = std::make_shared<bool>(false);
+        page->runJavaScript(u"0"_s, QWebEngineScript::ApplicationWorld, [answered](const QVariant &) { *answered = true; });
+        QTimer::singleShot(answerWithinMs, this, [this, leaving, answered] {
+            if (!*answered && leaving == leavings)
                 dropStuckPage();
         });
     });
