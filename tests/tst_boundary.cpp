@@ -5,13 +5,13 @@
 #include "platform/WebBrowser.h"
 #include "skin/CourseTree.h"
 #include "support/DialogAnswerer.h"
-#include "support/FilesBelow.h"
 #include "support/LoopbackServer.h"
 #include "support/ShownWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/TreeClicks.h"
 #include "support/UrlRecorder.h"
 #include "support/WebWait.h"
+#include "support/WriteFile.h"
 
 #include <QBuffer>
 #include <QDialog>
@@ -83,12 +83,6 @@ QByteArray pngPicture()
     return bytes;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class BoundaryTest : public QObject
@@ -96,15 +90,13 @@ class BoundaryTest : public QObject
     Q_OBJECT
 
 public:
-    BoundaryTest(const QString &home, const QString &temporary)
-        : home(home)
-        , temporary(temporary)
+    explicit BoundaryTest(WritableFolders folders)
+        : folders(std::move(folders))
     {
     }
 
 private:
-    const QString home;
-    const QString temporary;
+    const WritableFolders folders;
     // Inside the program's data folder, and a folder elsewhere with the reader's files.
     std::unique_ptr<QTemporaryDir> inside;
     std::unique_ptr<QTemporaryDir> outside;
@@ -148,7 +140,7 @@ private slots:
     void initTestCase()
     {
         inside = std::make_unique<QTemporaryDir>(QCoreApplication::applicationDirPath() + u"/data/boundary-XXXXXX"_s);
-        outside = std::make_unique<QTemporaryDir>(QFileInfo(home).path() + u"/outside-XXXXXX"_s);
+        outside = std::make_unique<QTemporaryDir>(QFileInfo(folders.home).path() + u"/outside-XXXXXX"_s);
         QVERIFY(inside->isValid() && outside->isValid());
         for (QTemporaryDir *folder : {inside.get(), outside.get()}) {
             QVERIFY(writeFile(folder->filePath(u"notes.txt"_s), "MARK of the notes"));
@@ -395,11 +387,11 @@ private slots:
         QByteArray large(4 * 1024 * 1024, 'z');
         LoopbackServer server(LoopbackServer::Stalled, large,
                               "Content-Type: application/zip\r\nContent-Disposition: attachment; filename=\"big.zip\"\r\n");
-        const QStringList before = filesBelow(home) + filesBelow(temporary);
+        const QStringList before = folders.files();
         QStringList meanwhile{u"(not asked)"_s};
         DialogAnswerer<QFileDialog> answer([&](QFileDialog *dialog) {
             QTest::qWait(2000);
-            meanwhile = filesBelow(home) + filesBelow(temporary);
+            meanwhile = folders.files();
             dialog->reject();
         });
         browser->Navigate(u"http://127.0.0.1:%1/big.zip"_s.arg(server.port()));
@@ -408,15 +400,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    prepareTestEnvironment();
-    // The engine keeps a download's part under the data folder or the temporary one.
-    QTemporaryDir root;
-    const auto [home, temporary] = confineWritableFolders(root.path());
-    CourseApplication application(argc, argv);
-    BoundaryTest test(home, temporary);
-    return QTest::qExec(&test, argc, argv);
-}
+COURSE_TEST_MAIN_CONFINED(BoundaryTest)
 
 #include "tst_boundary.moc"

@@ -14,6 +14,7 @@
 #include "support/TreeClicks.h"
 #include "support/UrlRecorder.h"
 #include "support/WebWait.h"
+#include "support/WriteFile.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -35,12 +36,6 @@ bool processRuns(qint64 pid)
 {
     QFile status(u"/proc/%1/stat"_s.arg(pid));
     return status.open(QIODevice::ReadOnly) && status.readAll().split(' ').value(2) != "Z";
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Stores by every means a web page has, then tells its parent.
@@ -84,15 +79,13 @@ class HostilePagesTest : public QObject
     Q_OBJECT
 
 public:
-    HostilePagesTest(const QString &home, const QString &temporary)
-        : home(home)
-        , temporary(temporary)
+    explicit HostilePagesTest(WritableFolders folders)
+        : folders(std::move(folders))
     {
     }
 
 private:
-    const QString home;
-    const QString temporary;
+    const WritableFolders folders;
     std::unique_ptr<QTemporaryDir> inside;
     std::unique_ptr<TForm1> window;
     WebBrowser *browser = nullptr;
@@ -208,8 +201,8 @@ private slots:
         detail.replace(u"%WEB%"_s, QString::fromLatin1(webAddress));
 
         UrlRecorder defaultBrowser;
-        const QStringList writtenBefore = filesBelow(home) + filesBelow(temporary);
-        CreationWatch made({home, temporary, QCoreApplication::applicationDirPath()});
+        const QStringList writtenBefore = folders.files();
+        CreationWatch made({folders.home, folders.temporary, QCoreApplication::applicationDirPath()});
         QStringList writtenMeanwhile{u"(no save dialog)"_s};
         int dialogs = 0;
         bool heldTheWindow = true;
@@ -217,7 +210,7 @@ private slots:
             ++dialogs;
             if (qobject_cast<QFileDialog *>(dialog) && outcome == Outcome::NothingWritten) {
                 QTest::qWait(2000);
-                writtenMeanwhile = filesBelow(home) + filesBelow(temporary);
+                writtenMeanwhile = folders.files();
             }
             heldTheWindow = QApplication::activeModalWidget() != nullptr;
             dialog->reject();
@@ -265,7 +258,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(evaluate(pane, u"window.outcome || ''"_s).toString(), u"stored"_s, 10000);
             window.reset(); // and after the end
             QTest::qWait(500);
-            QCOMPARE(filesBelow(home) + filesBelow(temporary), writtenBefore);
+            QCOMPARE(folders.files(), writtenBefore);
             QCOMPARE(filesBelow(QCoreApplication::applicationDirPath()), programFolder);
             QCOMPARE(made.made().join(u", "_s), QString()); // not even for a moment
             break;
@@ -294,7 +287,7 @@ private slots:
             QCOMPARE(made.made().join(u", "_s), QString()); // not even for a moment
             QTest::qWait(500);
             // The dialog kept nothing either.
-            QCOMPARE((filesBelow(home) + filesBelow(temporary)).join(u", "_s), writtenBefore.join(u", "_s));
+            QCOMPARE(folders.files().join(u", "_s), writtenBefore.join(u", "_s));
             break;
         }
     }
@@ -405,15 +398,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    prepareTestEnvironment();
-    // The engine keeps a download's part under the data folder or the temporary one.
-    QTemporaryDir root;
-    const auto [home, temporary] = confineWritableFolders(root.path());
-    CourseApplication application(argc, argv);
-    HostilePagesTest test(home, temporary);
-    return QTest::qExec(&test, argc, argv);
-}
+COURSE_TEST_MAIN_CONFINED(HostilePagesTest)
 
 #include "tst_hostilepages.moc"

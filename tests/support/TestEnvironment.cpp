@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "support/FilesBelow.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -29,7 +31,7 @@ quint16 closedPort()
     return probe.serverPort(); // closed again when the probe goes
 }
 
-std::pair<QString, QString> confineWritableFolders(const QString &root)
+WritableFolders confineWritableFolders(const QString &root)
 {
     const QString home = root + QStringLiteral("/home");
     const QString temporary = root + QStringLiteral("/tmp");
@@ -44,4 +46,9 @@ std::pair<QString, QString> confineWritableFolders(const QString &root)
     // The file dialog asks the session bus; without one it would start one in the home folder.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root.toLocal8Bit() + "/no-bus");
     return {home, temporary};
+}
+
+QStringList WritableFolders::files() const
+{
+    return filesBelow(home) + filesBelow(temporary);
 }
