@@ -18,8 +18,11 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QDrag>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
@@ -377,6 +380,50 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(startingPane->title(), u"联系我们"_s, 20000);
         QTest::qWait(1500); // past the time a stuck page is given
         QCOMPARE(startingPane->url(), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u"/data/联系我们.htm"_s));
+    }
+
+    // A file of the reader's, dragged from another window and dropped on a page that
+    // asks for drops, reaches no page. Dragged for real: the X server carries it.
+    void droppedFileReachesNoPage()
+    {
+        if (QGuiApplication::platformName() != u"xcb")
+            QSKIP("a real drag needs the X server");
+        const QString file = inside->filePath(u"drop.html"_s);
+        QVERIFY(writeFile(file, "<html><body style='margin: 0'><div id='act' style='height: 300px'></div><script>"
+                                "for (const type of ['dragenter', 'dragover'])"
+                                "    addEventListener(type, event => event.preventDefault());"
+                                "addEventListener('drop', event => {"
+                                "    event.preventDefault(); window.outcome = 'files: ' + event.dataTransfer.files.length;"
+                                "});</script></body></html>"));
+        browser->Navigate(file);
+        QVERIFY(waitForLoad(pane, QUrl::fromLocalFile(file)));
+        QTRY_VERIFY(inputWidget(pane));
+        const QString readersFile = folders.home + u"/notes.txt"_s;
+        QVERIFY(writeFile(readersFile, "MARK of the reader"));
+
+        QWidget source;
+        source.setGeometry(window->frameGeometry().right() + 20, 100, 120, 120);
+        source.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&source));
+        const QPoint from = source.mapToGlobal(source.rect().center());
+        const QPoint to = inputWidget(pane)->mapToGlobal(elementCentre(pane, u"act"_s));
+        auto at = [](const QPoint &point) { return QStringList{QString::number(point.x()), QString::number(point.y())}; };
+        QVERIFY(QProcess::execute(u"xdotool"_s, QStringList{u"mousemove"_s} + at(from) + QStringList{u"mousedown"_s, u"1"_s}) == 0);
+        QTest::qWait(200);
+        // The pointer's way once the drag runs: over the page, a little further, let go.
+        QProcess pointer;
+        pointer.start(u"xdotool"_s, QStringList{u"sleep"_s, u"0.5"_s, u"mousemove"_s} + at(to)
+                                        + QStringList{u"sleep"_s, u"0.3"_s, u"mousemove"_s} + at(to + QPoint(8, 8))
+                                        + QStringList{u"sleep"_s, u"0.5"_s, u"mouseup"_s, u"1"_s});
+        auto *drag = new QDrag(&source);
+        auto *mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(readersFile)});
+        drag->setMimeData(mime);
+        const Qt::DropAction done = drag->exec(Qt::CopyAction);
+        pointer.waitForFinished(5000);
+        QTest::qWait(1000);
+        QCOMPARE(evaluate(pane, u"window.outcome || ''"_s).toString(), QString());
+        QCOMPARE(done, Qt::IgnoreAction);
     }
 
     // A lesson whose file is a FIFO is missing: it is never opened, which would wait for ever.
