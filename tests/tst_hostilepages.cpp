@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineView>
 
 #ifdef Q_OS_UNIX
@@ -419,6 +420,7 @@ private slots:
         auto *mime = new QMimeData;
         mime->setUrls({QUrl::fromLocalFile(readersFile)});
         drag->setMimeData(mime);
+        QTimer::singleShot(10000, &source, [] { QDrag::cancel(); }); // should the pointer not let go
         const Qt::DropAction done = drag->exec(Qt::CopyAction);
         pointer.waitForFinished(5000);
         QTest::qWait(1000);
