@@ -128,8 +128,9 @@ steps=(
     "a search without a match|q q q|无结果"
     "the find bar closed, the page spoken again|Escape|[模块一] 第1章—教育观 document web"
     # The engine's pages expose no text to read whole; Orca's flat review reads them
-    # line by line as shown, from the line under the focus.
-    "the lesson read line by line (flat review)|KP_8 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9 KP_9|返回课程资料;核心是;一、素质教育的内涵;实施素质教育|43"
+    # line by line as shown, from the line under the focus. The keypad's keys are sent
+    # by their Num Lock off names: xdotool sends KP_8 with Num Lock, a digit to Orca 48.
+    "the lesson read line by line (flat review)|KP_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up|返回课程资料;核心是;一、素质教育的内涵;实施素质教育"
 )
 for step in "${steps[@]}"; do
     IFS='|' read -r name keys phrases only <<<"$step"
