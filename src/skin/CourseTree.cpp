@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int expanderSize = 9;
+// Longer than a busy reader takes to handle the tree's own focus.
+constexpr int focusedNodeDelayMs = 300;
 const QColor lineColor(128, 128, 128);
 
 bool isAncestorOrSelf(const QTreeWidgetItem *node, const QTreeWidgetItem *of)
@@ -65,6 +67,9 @@ CourseTree::CourseTree(QWidget *parent)
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CourseTree::expandSingle);
     connect(this, &QTreeView::expanded, this, &CourseTree::tellExpanded);
     connect(this, &QTreeView::collapsed, this, &CourseTree::tellExpanded);
+    focusedNodeTeller.setSingleShot(true);
+    focusedNodeTeller.setInterval(focusedNodeDelayMs);
+    connect(&focusedNodeTeller, &QTimer::timeout, this, &CourseTree::tellFocusedNode);
 }
 
 QTreeWidgetItem *CourseTree::nodeAtPosition(int position) const
@@ -222,14 +227,18 @@ void CourseTree::focusInEvent(QFocusEvent *event)
 {
     QTreeWidget::focusInEvent(event);
     viewport()->update();
-    // After Qt has told of the tree itself taking the focus.
-    QMetaObject::invokeMethod(this, &CourseTree::tellFocusedNode, Qt::QueuedConnection);
+    // Well after Qt has told of the tree itself taking the focus: the node's focus makes
+    // Qt tell the tree's loss of it, and a reader that keeps only the latest change of
+    // an object (Orca 48) would otherwise never name the tree.
+    focusedNodeTeller.start();
 }
 
 void CourseTree::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     // A screen reader hears the level only when it changes, as in other trees; Qt's
     // bridge on Linux has no other way to give it.
+    // Qt tells the new current node itself.
+    focusedNodeTeller.stop();
     if (previous.isValid())
         model()->setData(previous, QVariant(), Qt::AccessibleTextRole);
     if (current.isValid() && levelOf(current) != levelOf(previous))
@@ -277,5 +286,6 @@ QAccessibleInterface *CourseTree::accessibleNode(const QModelIndex &index)
 void CourseTree::focusOutEvent(QFocusEvent *event)
 {
     QTreeWidget::focusOutEvent(event);
+    focusedNodeTeller.stop();
     viewport()->update();
 }
