@@ -128,9 +128,10 @@ steps=(
     "a search without a match|q q q|无结果"
     "the find bar closed, the page spoken again|Escape|[模块一] 第1章—教育观 document web"
     # The engine's pages expose no text to read whole; Orca's flat review reads them
-    # line by line as shown, from the line under the focus. The keypad's keys are sent
-    # by their Num Lock off names: xdotool sends KP_8 with Num Lock, a digit to Orca 48.
-    "the lesson read line by line (flat review)|KP_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up|返回课程资料;核心是;一、素质教育的内涵;实施素质教育"
+    # line by line as shown, from the line under the focus (the page's first or second,
+    # as Orca places it). The keypad's keys are sent by their Num Lock off names:
+    # xdotool sends KP_8 with Num Lock, a digit to Orca 48.
+    "the lesson read line by line (flat review)|KP_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up|核心是;一、素质教育的内涵;实施素质教育"
     # Keypad + twice: all the lines shown, from the top of the window.
     "the lesson's lines shown read in one go (flat review)|KP_Add KP_Add|最小化;返回课程资料;核心是;实施素质教育;四句话要记牢;素质教育与应试教育的比较"
 )
