@@ -68,7 +68,6 @@ CourseTree::CourseTree(QWidget *parent)
     connect(this, &QTreeView::expanded, this, &CourseTree::tellExpanded);
     connect(this, &QTreeView::collapsed, this, &CourseTree::tellExpanded);
     focusedNodeTeller.setSingleShot(true);
-    focusedNodeTeller.setInterval(focusedNodeDelayMs);
     connect(&focusedNodeTeller, &QTimer::timeout, this, &CourseTree::tellFocusedNode);
 }
 
@@ -227,10 +226,13 @@ void CourseTree::focusInEvent(QFocusEvent *event)
 {
     QTreeWidget::focusInEvent(event);
     viewport()->update();
-    // Well after Qt has told of the tree itself taking the focus: the node's focus makes
-    // Qt tell the tree's loss of it, and a reader that keeps only the latest change of
-    // an object (Orca 48) would otherwise never name the tree.
-    focusedNodeTeller.start();
+    // After Qt has told of the tree itself taking the focus. The node's focus makes Qt
+    // tell the tree's loss of it, and a reader that keeps only the latest change of an
+    // object (Orca 48) then drops the tree's gain: so the node is told well after, and
+    // the reader names the tree. Not where a node is selected: that reader goes from the
+    // tree to the selected node, naming no tree, and Qt 6.8 gives it the wrong one; told
+    // at once, the tree's gain is dropped and the reader hears the right node alone.
+    focusedNodeTeller.start(selectedItems().isEmpty() ? focusedNodeDelayMs : 0);
 }
 
 void CourseTree::currentChanged(const QModelIndex &current, const QModelIndex &previous)

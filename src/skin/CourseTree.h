@@ -59,7 +59,7 @@ private:
     // The selected node opens again when clicked while collapsed.
     void reopenSelected();
 
-    // Tells the focused node a moment after the tree took the focus.
+    // Tells the focused node once the tree has taken the focus.
     QTimer focusedNodeTeller;
     QTreeWidgetItem *previousSelection = nullptr;
     QPersistentModelIndex pressedIndex;

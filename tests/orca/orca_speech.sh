@@ -93,7 +93,8 @@ orca --replace >"$work/orca.out" 2>&1 & pids+=($!)
 failures=0
 differences=0
 orca_major=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
-# step name | keys pressed (none for the first) | phrases then spoken, separated by ';'.
+# step name | keys pressed (none for the first) | phrases then spoken, separated by ';'
+# ("!" before a phrase: one that must not be spoken in the step).
 # A phrase marked "43:" is said by Orca 43 (Debian 12) only: entering the tree where an
 # entry is selected, Orca 48 (Debian 13) goes to that entry and names no tree; there it
 # is reported, not failed.
@@ -119,7 +120,7 @@ steps=(
     "a link to a file the pane cannot show|Tab|下载讲义 link"
     "the save dialog it opens|Return|保存文件"
     "the save dialog cancelled: the focus back on the link, spoken|Escape|下载讲义 link"
-    "Shift+Tab from the page's first element to the tree, on its selected lesson|shift+Tab shift+Tab|43:课程目录 tree;[模块一] 第3章—教师观"
+    "Shift+Tab from the page's first element to the tree, on its selected lesson|shift+Tab shift+Tab|43:课程目录 tree;[模块一] 第3章—教师观;![模块一] 第1章—教育观"
     "the first lesson again|Up Up Return|[模块一] 第1章—教育观"
     "the lesson's first link, Tab from the tree|Tab|返回课程资料 link"
     "the find bar opened|ctrl+f|查找"
@@ -146,18 +147,29 @@ for step in "${steps[@]}"; do
         # shellcheck disable=SC2086 # one key a word
         xdotool key --delay 300 $keys
     fi
-    IFS=';' read -r -a expected <<<"$phrases"
+    IFS=';' read -r -a phrases <<<"$phrases"
+    expected=() unexpected=()
+    for phrase in "${phrases[@]}"; do
+        case $phrase in
+            '!'*) unexpected+=("${phrase#!}") ;;
+            *) expected+=("$phrase") ;;
+        esac
+    done
     failed=() differed=()
     while IFS= read -r phrase; do
         [ -n "$phrase" ] || continue
         if [ "${orca_major:-0}" -gt 43 ] && printf '%s\n' "${expected[@]}" | grep -qxF -- "43:$phrase"; then
             differed+=("$phrase")
         else
-            failed+=("$phrase")
+            failed+=("not spoken: $phrase")
         fi
     done <<<"$(spoken_after "$from" "${expected[@]#43:}")"
+    sleep 1 # lets the reader finish the step before the next keys
+    for phrase in "${unexpected[@]}"; do
+        ! tail -n +"$((from + 1))" "$speech" | grep -qF -- "$phrase" || failed+=("spoken: $phrase")
+    done
     if [ ${#failed[@]} -gt 0 ]; then
-        echo "FAIL: $name: not spoken: ${failed[*]}"
+        echo "FAIL: $name: ${failed[*]}"
         failures=$((failures + 1))
     elif [ ${#differed[@]} -gt 0 ]; then
         echo "DIFFERS on Orca $orca_major: $name: not spoken: ${differed[*]}"
@@ -165,7 +177,6 @@ for step in "${steps[@]}"; do
     else
         echo "PASS: $name"
     fi
-    sleep 1 # lets the reader finish the step before the next keys
 done
 echo "$failures of ${#steps[@]} steps failed ($differences spoken otherwise by Orca $orca_major, as known)"
 [ "$failures" -eq 0 ]
