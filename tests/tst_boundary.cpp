@@ -291,7 +291,11 @@ private slots:
         QFETCH(QString, ask);
         const QUrl contactPage = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u"/data/联系我们.htm"_s);
         bool closedByTheTree = false;
+        // A screen reader that reads a box's description, and not its short labels, reads the message.
+        int undescribedMessages = 0;
         DialogAnswerer<QDialog> answerer([&](QDialog *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog); box && box->accessibleDescription() != box->text())
+                ++undescribedMessages;
             if (answerer.answered == 1) {
                 // The first is left open while the reader turns to the tree.
                 auto *tree = window->findChild<CourseTree *>(u"TreeView1"_s);
@@ -319,6 +323,7 @@ private slots:
         QTRY_COMPARE(answerer.answered, 3);
         QTest::qWait(1000);
         QCOMPARE(answerer.answered, 3);
+        QCOMPARE(undescribedMessages, 0);
     }
 
     // A script that asks in an endless loop does not keep the reader on its page.

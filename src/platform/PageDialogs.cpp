@@ -77,6 +77,9 @@ QMessageBox *PageDialogs::messageBox(QMessageBox::Icon icon, const QString &mess
                                      QMessageBox::StandardButtons buttons)
 {
     auto *box = new QMessageBox(icon, page->title(), message, buttons, pane);
+    // Orca 48 reads a box's description, and of its labels only those of three words or
+    // more counted by spaces: a Chinese message has none.
+    box->setAccessibleDescription(message);
     box->button(QMessageBox::Ok)->setText(okText);
     if (buttons & QMessageBox::Cancel)
         box->button(QMessageBox::Cancel)->setText(cancelText);

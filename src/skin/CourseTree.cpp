@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int expanderSize = 9;
+// Longer than a busy reader takes to handle the tree's own focus.
+constexpr int focusedNodeDelayMs = 300;
 const QColor lineColor(128, 128, 128);
 
 bool isAncestorOrSelf(const QTreeWidgetItem *node, const QTreeWidgetItem *of)
@@ -65,6 +67,8 @@ CourseTree::CourseTree(QWidget *parent)
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CourseTree::expandSingle);
     connect(this, &QTreeView::expanded, this, &CourseTree::tellExpanded);
     connect(this, &QTreeView::collapsed, this, &CourseTree::tellExpanded);
+    focusedNodeTeller.setSingleShot(true);
+    connect(&focusedNodeTeller, &QTimer::timeout, this, &CourseTree::tellFocusedNode);
 }
 
 QTreeWidgetItem *CourseTree::nodeAtPosition(int position) const
@@ -222,14 +226,21 @@ void CourseTree::focusInEvent(QFocusEvent *event)
 {
     QTreeWidget::focusInEvent(event);
     viewport()->update();
-    // After Qt has told of the tree itself taking the focus.
-    QMetaObject::invokeMethod(this, &CourseTree::tellFocusedNode, Qt::QueuedConnection);
+    // After Qt has told of the tree itself taking the focus. The node's focus makes Qt
+    // tell the tree's loss of it, and a reader that keeps only the latest change of an
+    // object (Orca 48) then drops the tree's gain: so the node is told well after, and
+    // the reader names the tree. Not where a node is selected: that reader goes from the
+    // tree to the selected node, naming no tree, and Qt 6.8 gives it the wrong one; told
+    // at once, the tree's gain is dropped and the reader hears the right node alone.
+    focusedNodeTeller.start(selectedItems().isEmpty() ? focusedNodeDelayMs : 0);
 }
 
 void CourseTree::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     // A screen reader hears the level only when it changes, as in other trees; Qt's
     // bridge on Linux has no other way to give it.
+    // Qt tells the new current node itself.
+    focusedNodeTeller.stop();
     if (previous.isValid())
         model()->setData(previous, QVariant(), Qt::AccessibleTextRole);
     if (current.isValid() && levelOf(current) != levelOf(previous))
@@ -277,5 +288,6 @@ QAccessibleInterface *CourseTree::accessibleNode(const QModelIndex &index)
 void CourseTree::focusOutEvent(QFocusEvent *event)
 {
     QTreeWidget::focusOutEvent(event);
+    focusedNodeTeller.stop();
     viewport()->update();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QTreeWidget>
 
 class QAccessibleInterface;
@@ -58,6 +59,8 @@ private:
     // The selected node opens again when clicked while collapsed.
     void reopenSelected();
 
+    // Tells the focused node once the tree has taken the focus.
+    QTimer focusedNodeTeller;
     QTreeWidgetItem *previousSelection = nullptr;
     QPersistentModelIndex pressedIndex;
     // The release that ends a double click is no second click.
