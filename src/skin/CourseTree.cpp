@@ -237,10 +237,10 @@ void CourseTree::focusInEvent(QFocusEvent *event)
 
 void CourseTree::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    // A screen reader hears the level only when it changes, as in other trees; Qt's
-    // bridge on Linux has no other way to give it.
     // Qt tells the new current node itself.
     focusedNodeTeller.stop();
+    // A screen reader hears the level only when it changes, as in other trees; Qt's
+    // bridge on Linux has no other way to give it.
     if (previous.isValid())
         model()->setData(previous, QVariant(), Qt::AccessibleTextRole);
     if (current.isValid() && levelOf(current) != levelOf(previous))
