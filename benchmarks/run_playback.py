@@ -16,7 +16,10 @@ double-clicks it with xdotool, as a reader does; the measured span starts full s
 Contenders take turns round by round.
 
 Usage: run_playback.py PROBE_DIR WORK_DIR OUTPUT.json [ROUNDS]
-PLAYBACK_SCENES=sample,sample-fullscreen (say) runs those scenes only.
+PLAYBACK_SCENES=sample,sample-fullscreen (say) runs those scenes only, PLAYBACK_CONTENDERS=program,chromium
+those contenders only. PLAYBACK_VARIANTS='opaque:COURSEWARE_X=1;flags:QTWEBENGINE_CHROMIUM_FLAGS=--a --b'
+adds, for every scene the program plays in, the program run with those variables as well
+(one variant per `;`, NAME:VAR=VALUE, a variable per line break or `|`), to try switches one at a time.
 Needs an X display, a session bus, ffmpeg, xdotool and (for that contender) chromium."""
 
 import ctypes
@@ -144,14 +147,16 @@ fullscreen_video = ('data-fullscreen controls style="position: fixed; left: 0; t
                     'height: 100vh; margin: 0; z-index: 9"')
 
 
-def clip_scene(codec, fullscreen=False):
+def clip_scene(codec, fullscreen=False, native=False):
+    """The clip shown scaled in the page; or full screen; or native: at its own size, not scaled."""
     clip = work_dir / f"clip.{codec}"
     make_clip(clip, codec)
+    width, height, margin = (1280, 720, 0) if native else (shown_width, shown_height, 8)
     page = (f'<!DOCTYPE html><html><head><meta charset="utf-8"><title>playback</title>'
-            f'<style>body {{ margin: 0; background: #fff }} video {{ display: block; margin: 8px }}</style>'
-            f'</head><body><video src="{clip.name}" width="{shown_width}" height="{shown_height}" autoplay'
+            f'<style>body {{ margin: 0; background: #fff }} video {{ display: block; margin: {margin}px }}</style>'
+            f'</head><body><video src="{clip.name}" width="{width}" height="{height}" autoplay'
             f'{" " + fullscreen_video if fullscreen else ""}></video>{reporter}</body></html>')
-    folder = scene_folder(codec + ("-fullscreen" if fullscreen else ""), page)
+    folder = scene_folder(codec + ("-fullscreen" if fullscreen else "-native" if native else ""), page)
     os.link(clip, folder / "data" / clip.name)  # inside the data folder: the pane reaches no file outside
     return folder, clip
 
@@ -283,12 +288,12 @@ def park_mouse():
     subprocess.run(["xdotool", "mousemove", "0", "0"], timeout=10)
 
 
-def play(command, fullscreen=False):
+def play(command, fullscreen=False, variables=None):
     """Starts a contender, reads its tree when the page reports start and end; ends it. Full screen:
     once the page has played a second, double-clicks the picture and measures from there."""
     with reported:
         reports.clear()
-    environment = dict(os.environ)
+    environment = dict(os.environ, **(variables or {}))
     if os.geteuid() == 0:
         environment["QTWEBENGINE_DISABLE_SANDBOX"] = "1"  # the engine's sandbox cannot run as root
     subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=environment,
@@ -376,6 +381,11 @@ scaled_style = ("<style>.lecture video { width: 100% !important; height: auto; a
 for scene, style in (("sample", ""), ("sample-scaled", scaled_style)):
     folder = sample_scene(scene, style)
     runs.append((scene, "program", lambda command=qt_contenders(folder)[0][1]: play(command)))
+# Not scaled: the clip at its size in the engine's floor and in Chromium, whose windows have the
+# width for it (the program's pane has not), to tell the compositors' scaling from the rest of their work.
+folder, _ = clip_scene("webm", native=True)
+for contender, command in qt_contenders(folder)[1:] + chromium_contender(folder):
+    runs.append(("webm-native", contender, lambda command=command: play(command)))
 # Full screen, the one case where a lecture must be scaled (unless it is the screen's size).
 folder = sample_scene("sample-fullscreen", fullscreen=True)
 runs.append(("sample-fullscreen", "program", lambda command=qt_contenders(folder)[0][1]: play(command, True)))
@@ -385,6 +395,32 @@ runs.append(("webm-fullscreen", "program", lambda command=qt_contenders(folder)[
 # For trying one part: PLAYBACK_SCENES=sample,sample-fullscreen runs those scenes only.
 if os.environ.get("PLAYBACK_SCENES"):
     runs = [run for run in runs if run[0] in os.environ["PLAYBACK_SCENES"].split(",")]
+
+
+def parse_variants(text):
+    """NAME:VAR=VALUE|VAR=VALUE;NAME:… into {name: {variable: value}}."""
+    variants = {}
+    for entry in filter(None, (part.strip() for part in text.split(";"))):
+        name, _, assignments = entry.partition(":")
+        variants[name.strip()] = dict(assignment.strip().split("=", 1)
+                                      for assignment in assignments.replace("|", "\n").splitlines() if assignment.strip())
+    return variants
+
+
+# Switches tried one at a time: the program again with each variant's variables, in the same rounds.
+variants = parse_variants(os.environ.get("PLAYBACK_VARIANTS", ""))
+program_scenes = {}
+for scene, contender, run in runs:
+    if contender == "program":
+        program_scenes[scene] = next(folder for folder in work_dir.iterdir() if folder.name == scene)
+for name, variables in variants.items():
+    for scene, folder in program_scenes.items():
+        runs.append((scene, f"program+{name}",
+                     lambda command=qt_contenders(folder)[0][1], variables=variables, full=scene.endswith("-fullscreen"):
+                     play(command, full, variables)))
+if os.environ.get("PLAYBACK_CONTENDERS"):
+    wanted = os.environ["PLAYBACK_CONTENDERS"].split(",")
+    runs = [run for run in runs if run[1].split("+")[0] in wanted]
 
 labels = {"program": "the program", "floor": "the engine's floor (bare view, the program's drawing choice)",
           "chromium": f"Chromium {package_version('chromium').split('.')[0]} `--app`",
@@ -481,6 +517,18 @@ for scene, label in (("sample-scaled", "scaled to the column (as before)"), ("sa
     print(f"| {label} | {shown} | {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
           f"| {pairwise(key, 'sample-scaled/program')} | {compositor:.3f} "
           f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
+print("\nNot scaled: the clip at its size (1280×720), VP9, medians (min–max):\n")
+print("| contender | shown at | s/s | the compositor's thread s/s | dropped of frames shown |")
+print("|---|---|---|---|---|")
+for contender in ("floor", "chromium"):
+    key = f"webm-native/{contender}"
+    if not samples.get(key):
+        continue
+    compositor = statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
+                                    for sample in samples[key]])
+    print(f"| {labels[contender]} | {samples[key][0]['shown']} "
+          f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) | {compositor:.3f} "
+          f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
 print("\nFull screen (1280×800), the program, VP9, medians (min–max):\n")
 print("| lecture | contender | shown at | s/s | the compositor's thread s/s | dropped of frames shown |")
 print("|---|---|---|---|---|---|")
@@ -494,11 +542,28 @@ for scene, contender, label in (("sample-fullscreen", "program", "the sample, 64
     print(f"| {label} | {labels[contender]} | {samples[key][0]['shown']} "
           f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) | {compositor:.3f} "
           f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
+if variants:
+    print("\nThe program with switches tried one at a time, medians (min–max):\n")
+    print("| scene | variant | s/s | vs the program, pair by pair | browser process s/s | the compositor's thread s/s "
+          "| dropped of frames shown |")
+    print("|---|---|---|---|---|---|---|")
+    for scene in program_scenes:
+        for contender in ["program"] + [f"program+{name}" for name in variants]:
+            key = f"{scene}/{contender}"
+            if not samples.get(key):
+                continue
+            browser = statistics.median([sample["processes"].get("browser", 0.0) for sample in samples[key]])
+            compositor = statistics.median([sum(spent for name, spent in sample["threads"].items()
+                                                if "VizCompositor" in name) for sample in samples[key]])
+            print(f"| {scene} | {contender.partition('+')[2] or 'as it is'} "
+                  f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
+                  f"| {pairwise(key, f'{scene}/program')} | {browser:.3f} | {compositor:.3f} "
+                  f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
 for key, errors in failures.items():
     print(f"\n{key}: {len(errors)} failed runs ({errors[0]})")
 
 with open(output, "w", encoding="utf-8") as file:
     json.dump({"machine": machine_and_ffmpeg(), "rounds": rounds, "loadAverages": load_averages, "clipSeconds": clip_seconds,
-               "measuredSeconds": span_s, "shown": f"{shown_width}x{shown_height}", "samples": samples,
+               "measuredSeconds": span_s, "shown": f"{shown_width}x{shown_height}", "variants": variants, "samples": samples,
                "failures": failures}, file, ensure_ascii=False, indent=2)
 print(f"\nfigures written to {output}")
