@@ -441,6 +441,11 @@ for round_number in range(rounds):
     print(f"  round {round_number + 1} done", flush=True)
 shutil.rmtree(chromium_profile, ignore_errors=True)
 server.shutdown()
+# Every sample kept before the tables are printed.
+with open(output, "w", encoding="utf-8") as file:
+    json.dump({"machine": machine_and_ffmpeg(), "rounds": rounds, "loadAverages": load_averages, "clipSeconds": clip_seconds,
+               "measuredSeconds": span_s, "shown": f"{shown_width}x{shown_height}", "variants": variants, "samples": samples,
+               "failures": failures}, file, ensure_ascii=False, indent=2)
 
 
 def values(key, metric):
@@ -463,6 +468,12 @@ def pairwise(key, against):
     ratios = [sample["cpuPerVideoSecond"] / others[sample["round"]] for sample in samples.get(key, [])
               if sample["round"] in others]
     return f"{statistics.median(ratios):.2f}" if ratios else "–"
+
+
+def compositor_median(key):
+    """The engine's compositor thread (the program's, or Chromium's in its GPU process), s/s."""
+    return statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
+                              for sample in samples[key]])
 
 
 def part_median(key, part, name):
@@ -512,8 +523,7 @@ print("|---|---|---|---|---|---|")
 for scene, label in (("sample-scaled", "scaled to the column (as before)"), ("sample", "at its encoded size")):
     key = f"{scene}/program"
     shown = samples[key][0]["shown"] if samples.get(key) else "–"
-    compositor = statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
-                                    for sample in samples[key]]) if samples.get(key) else float("nan")
+    compositor = compositor_median(key) if samples.get(key) else float("nan")
     print(f"| {label} | {shown} | {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
           f"| {pairwise(key, 'sample-scaled/program')} | {compositor:.3f} "
           f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
@@ -524,8 +534,7 @@ for contender in ("floor", "chromium"):
     key = f"webm-native/{contender}"
     if not samples.get(key):
         continue
-    compositor = statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
-                                    for sample in samples[key]])
+    compositor = compositor_median(key)
     print(f"| {labels[contender]} | {samples[key][0]['shown']} "
           f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) | {compositor:.3f} "
           f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
@@ -537,8 +546,7 @@ for scene, contender, label in (("sample-fullscreen", "program", "the sample, 64
     key = f"{scene}/{contender}"
     if not samples.get(key):
         continue
-    compositor = statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
-                                    for sample in samples[key]])
+    compositor = compositor_median(key)
     print(f"| {label} | {labels[contender]} | {samples[key][0]['shown']} "
           f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) | {compositor:.3f} "
           f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
@@ -553,8 +561,7 @@ if variants:
             if not samples.get(key):
                 continue
             browser = statistics.median([sample["processes"].get("browser", 0.0) for sample in samples[key]])
-            compositor = statistics.median([sum(spent for name, spent in sample["threads"].items()
-                                                if "VizCompositor" in name) for sample in samples[key]])
+            compositor = compositor_median(key)
             print(f"| {scene} | {contender.partition('+')[2] or 'as it is'} "
                   f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
                   f"| {pairwise(key, f'{scene}/program')} | {browser:.3f} | {compositor:.3f} "
@@ -562,8 +569,4 @@ if variants:
 for key, errors in failures.items():
     print(f"\n{key}: {len(errors)} failed runs ({errors[0]})")
 
-with open(output, "w", encoding="utf-8") as file:
-    json.dump({"machine": machine_and_ffmpeg(), "rounds": rounds, "loadAverages": load_averages, "clipSeconds": clip_seconds,
-               "measuredSeconds": span_s, "shown": f"{shown_width}x{shown_height}", "variants": variants, "samples": samples,
-               "failures": failures}, file, ensure_ascii=False, indent=2)
 print(f"\nfigures written to {output}")
