@@ -527,29 +527,24 @@ for scene, label in (("sample-scaled", "scaled to the column (as before)"), ("sa
     print(f"| {label} | {shown} | {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
           f"| {pairwise(key, 'sample-scaled/program')} | {compositor:.3f} "
           f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
-print("\nNot scaled: the clip at its size (1280×720), VP9, medians (min–max):\n")
-print("| contender | shown at | s/s | the compositor's thread s/s | dropped of frames shown |")
-print("|---|---|---|---|---|")
-for contender in ("floor", "chromium"):
-    key = f"webm-native/{contender}"
-    if not samples.get(key):
-        continue
-    compositor = compositor_median(key)
-    print(f"| {labels[contender]} | {samples[key][0]['shown']} "
-          f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) | {compositor:.3f} "
-          f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
-print("\nFull screen (1280×800), the program, VP9, medians (min–max):\n")
-print("| lecture | contender | shown at | s/s | the compositor's thread s/s | dropped of frames shown |")
-print("|---|---|---|---|---|---|")
-for scene, contender, label in (("sample-fullscreen", "program", "the sample, 640×360 15 fps"),
-                                ("webm-fullscreen", "program", "the clip, 1280×720 30 fps")):
-    key = f"{scene}/{contender}"
-    if not samples.get(key):
-        continue
-    compositor = compositor_median(key)
-    print(f"| {label} | {labels[contender]} | {samples[key][0]['shown']} "
-          f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) | {compositor:.3f} "
-          f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
+def print_scenes(title, rows):
+    """One line per scene and contender that has samples: s/s, the compositor's share, dropped frames."""
+    print(f"\n{title}, medians (min–max):\n")
+    print("| lecture | contender | shown at | s/s | the compositor's thread s/s | dropped of frames shown |")
+    print("|---|---|---|---|---|---|")
+    for scene, contender, label in rows:
+        key = f"{scene}/{contender}"
+        if samples.get(key):
+            print(f"| {label} | {labels[contender]} | {samples[key][0]['shown']} "
+                  f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
+                  f"| {compositor_median(key):.3f} | {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
+
+
+print_scenes("Not scaled: the clip at its size (1280×720), VP9",
+             [("webm-native", contender, "the clip, 1280×720 30 fps") for contender in ("floor", "chromium")])
+print_scenes("Full screen (1280×800), the program, VP9",
+             [("sample-fullscreen", "program", "the sample, 640×360 15 fps"),
+              ("webm-fullscreen", "program", "the clip, 1280×720 30 fps")])
 if variants:
     print("\nThe program with switches tried one at a time, medians (min–max):\n")
     print("| scene | variant | s/s | vs the program, pair by pair | browser process s/s | the compositor's thread s/s "
