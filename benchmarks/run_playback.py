@@ -10,6 +10,7 @@ with its video scaled to the column as it was before it was shown at its encoded
 A script added to each page's copy (not to the program) reports through image requests
 to a loopback server: once the video has played START_S seconds, and once it has played
 SPAN_S more (the sample, shorter, loops); between the two the runner reads the tree.
+The VP9 clip is also shown at its own size, not scaled, in the engine's floor and in Chromium.
 The decode floor is ffmpeg decoding the same file alone, as fast as it can. Full screen
 (the program only): the video covers the page, and once it has played a second the runner
 double-clicks it with xdotool, as a reader does; the measured span starts full screen.
@@ -17,7 +18,7 @@ Contenders take turns round by round.
 
 Usage: run_playback.py PROBE_DIR WORK_DIR OUTPUT.json [ROUNDS]
 PLAYBACK_SCENES=sample,sample-fullscreen (say) runs those scenes only, PLAYBACK_CONTENDERS=program,chromium
-those contenders only. PLAYBACK_VARIANTS='opaque:COURSEWARE_X=1;flags:QTWEBENGINE_CHROMIUM_FLAGS=--a --b'
+those contenders only. PLAYBACK_VARIANTS='loop:QSG_RENDER_LOOP=basic;vsync:QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu-vsync'
 adds, for every scene the program plays in, the program run with those variables as well
 (one variant per `;`, NAME:VAR=VALUE, a variable per line break or `|`), to try switches one at a time.
 Needs an X display, a session bus, ffmpeg, xdotool and (for that contender) chromium."""
