@@ -10,13 +10,17 @@ with its video scaled to the column as it was before it was shown at its encoded
 A script added to each page's copy (not to the program) reports through image requests
 to a loopback server: once the video has played START_S seconds, and once it has played
 SPAN_S more (the sample, shorter, loops); between the two the runner reads the tree.
+The VP9 clip is also shown at its own size, not scaled, in the engine's floor and in Chromium.
 The decode floor is ffmpeg decoding the same file alone, as fast as it can. Full screen
 (the program only): the video covers the page, and once it has played a second the runner
 double-clicks it with xdotool, as a reader does; the measured span starts full screen.
 Contenders take turns round by round.
 
 Usage: run_playback.py PROBE_DIR WORK_DIR OUTPUT.json [ROUNDS]
-PLAYBACK_SCENES=sample,sample-fullscreen (say) runs those scenes only.
+PLAYBACK_SCENES=sample,sample-fullscreen (say) runs those scenes only, PLAYBACK_CONTENDERS=program,chromium
+those contenders only. PLAYBACK_VARIANTS='loop:QSG_RENDER_LOOP=basic;vsync:QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu-vsync'
+adds, for every scene the program plays in, the program run with those variables as well
+(one variant per `;`, NAME:VAR=VALUE, a variable per line break or `|`), to try switches one at a time.
 Needs an X display, a session bus, ffmpeg, xdotool and (for that contender) chromium."""
 
 import ctypes
@@ -144,14 +148,16 @@ fullscreen_video = ('data-fullscreen controls style="position: fixed; left: 0; t
                     'height: 100vh; margin: 0; z-index: 9"')
 
 
-def clip_scene(codec, fullscreen=False):
+def clip_scene(codec, fullscreen=False, native=False):
+    """The clip shown scaled in the page; or full screen; or native: at its own size, not scaled."""
     clip = work_dir / f"clip.{codec}"
     make_clip(clip, codec)
+    width, height, margin = (1280, 720, 0) if native else (shown_width, shown_height, 8)
     page = (f'<!DOCTYPE html><html><head><meta charset="utf-8"><title>playback</title>'
-            f'<style>body {{ margin: 0; background: #fff }} video {{ display: block; margin: 8px }}</style>'
-            f'</head><body><video src="{clip.name}" width="{shown_width}" height="{shown_height}" autoplay'
+            f'<style>body {{ margin: 0; background: #fff }} video {{ display: block; margin: {margin}px }}</style>'
+            f'</head><body><video src="{clip.name}" width="{width}" height="{height}" autoplay'
             f'{" " + fullscreen_video if fullscreen else ""}></video>{reporter}</body></html>')
-    folder = scene_folder(codec + ("-fullscreen" if fullscreen else ""), page)
+    folder = scene_folder(codec + ("-fullscreen" if fullscreen else "-native" if native else ""), page)
     os.link(clip, folder / "data" / clip.name)  # inside the data folder: the pane reaches no file outside
     return folder, clip
 
@@ -283,12 +289,12 @@ def park_mouse():
     subprocess.run(["xdotool", "mousemove", "0", "0"], timeout=10)
 
 
-def play(command, fullscreen=False):
+def play(command, fullscreen=False, variables=None):
     """Starts a contender, reads its tree when the page reports start and end; ends it. Full screen:
     once the page has played a second, double-clicks the picture and measures from there."""
     with reported:
         reports.clear()
-    environment = dict(os.environ)
+    environment = dict(os.environ, **(variables or {}))
     if os.geteuid() == 0:
         environment["QTWEBENGINE_DISABLE_SANDBOX"] = "1"  # the engine's sandbox cannot run as root
     subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=environment,
@@ -376,6 +382,11 @@ scaled_style = ("<style>.lecture video { width: 100% !important; height: auto; a
 for scene, style in (("sample", ""), ("sample-scaled", scaled_style)):
     folder = sample_scene(scene, style)
     runs.append((scene, "program", lambda command=qt_contenders(folder)[0][1]: play(command)))
+# Not scaled: the clip at its size in the engine's floor and in Chromium, whose windows have the
+# width for it (the program's pane has not), to tell the compositors' scaling from the rest of their work.
+folder, _ = clip_scene("webm", native=True)
+for contender, command in qt_contenders(folder)[1:] + chromium_contender(folder):
+    runs.append(("webm-native", contender, lambda command=command: play(command)))
 # Full screen, the one case where a lecture must be scaled (unless it is the screen's size).
 folder = sample_scene("sample-fullscreen", fullscreen=True)
 runs.append(("sample-fullscreen", "program", lambda command=qt_contenders(folder)[0][1]: play(command, True)))
@@ -385,6 +396,32 @@ runs.append(("webm-fullscreen", "program", lambda command=qt_contenders(folder)[
 # For trying one part: PLAYBACK_SCENES=sample,sample-fullscreen runs those scenes only.
 if os.environ.get("PLAYBACK_SCENES"):
     runs = [run for run in runs if run[0] in os.environ["PLAYBACK_SCENES"].split(",")]
+
+
+def parse_variants(text):
+    """NAME:VAR=VALUE|VAR=VALUE;NAME:… into {name: {variable: value}}."""
+    variants = {}
+    for entry in filter(None, (part.strip() for part in text.split(";"))):
+        name, _, assignments = entry.partition(":")
+        variants[name.strip()] = dict(assignment.strip().split("=", 1)
+                                      for assignment in assignments.replace("|", "\n").splitlines() if assignment.strip())
+    return variants
+
+
+# Switches tried one at a time: the program again with each variant's variables, in the same rounds.
+variants = parse_variants(os.environ.get("PLAYBACK_VARIANTS", ""))
+program_scenes = {}
+for scene, contender, run in runs:
+    if contender == "program":
+        program_scenes[scene] = next(folder for folder in work_dir.iterdir() if folder.name == scene)
+for name, variables in variants.items():
+    for scene, folder in program_scenes.items():
+        runs.append((scene, f"program+{name}",
+                     lambda command=qt_contenders(folder)[0][1], variables=variables, full=scene.endswith("-fullscreen"):
+                     play(command, full, variables)))
+if os.environ.get("PLAYBACK_CONTENDERS"):
+    wanted = os.environ["PLAYBACK_CONTENDERS"].split(",")
+    runs = [run for run in runs if run[1].split("+")[0] in wanted]
 
 labels = {"program": "the program", "floor": "the engine's floor (bare view, the program's drawing choice)",
           "chromium": f"Chromium {package_version('chromium').split('.')[0]} `--app`",
@@ -405,6 +442,11 @@ for round_number in range(rounds):
     print(f"  round {round_number + 1} done", flush=True)
 shutil.rmtree(chromium_profile, ignore_errors=True)
 server.shutdown()
+# Every sample kept before the tables are printed.
+with open(output, "w", encoding="utf-8") as file:
+    json.dump({"machine": machine_and_ffmpeg(), "rounds": rounds, "loadAverages": load_averages, "clipSeconds": clip_seconds,
+               "measuredSeconds": span_s, "shown": f"{shown_width}x{shown_height}", "variants": variants, "samples": samples,
+               "failures": failures}, file, ensure_ascii=False, indent=2)
 
 
 def values(key, metric):
@@ -427,6 +469,12 @@ def pairwise(key, against):
     ratios = [sample["cpuPerVideoSecond"] / others[sample["round"]] for sample in samples.get(key, [])
               if sample["round"] in others]
     return f"{statistics.median(ratios):.2f}" if ratios else "–"
+
+
+def compositor_median(key):
+    """The engine's compositor thread (the program's, or Chromium's in its GPU process), s/s."""
+    return statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
+                              for sample in samples[key]])
 
 
 def part_median(key, part, name):
@@ -476,29 +524,45 @@ print("|---|---|---|---|---|---|")
 for scene, label in (("sample-scaled", "scaled to the column (as before)"), ("sample", "at its encoded size")):
     key = f"{scene}/program"
     shown = samples[key][0]["shown"] if samples.get(key) else "–"
-    compositor = statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
-                                    for sample in samples[key]]) if samples.get(key) else float("nan")
+    compositor = compositor_median(key) if samples.get(key) else float("nan")
     print(f"| {label} | {shown} | {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
           f"| {pairwise(key, 'sample-scaled/program')} | {compositor:.3f} "
           f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
-print("\nFull screen (1280×800), the program, VP9, medians (min–max):\n")
-print("| lecture | contender | shown at | s/s | the compositor's thread s/s | dropped of frames shown |")
-print("|---|---|---|---|---|---|")
-for scene, contender, label in (("sample-fullscreen", "program", "the sample, 640×360 15 fps"),
-                                ("webm-fullscreen", "program", "the clip, 1280×720 30 fps")):
-    key = f"{scene}/{contender}"
-    if not samples.get(key):
-        continue
-    compositor = statistics.median([sum(spent for name, spent in sample["threads"].items() if "VizCompositor" in name)
-                                    for sample in samples[key]])
-    print(f"| {label} | {labels[contender]} | {samples[key][0]['shown']} "
-          f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) | {compositor:.3f} "
-          f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
+def print_scenes(title, rows):
+    """One line per scene and contender that has samples: s/s, the compositor's share, dropped frames."""
+    print(f"\n{title}, medians (min–max):\n")
+    print("| lecture | contender | shown at | s/s | the compositor's thread s/s | dropped of frames shown |")
+    print("|---|---|---|---|---|---|")
+    for scene, contender, label in rows:
+        key = f"{scene}/{contender}"
+        if samples.get(key):
+            print(f"| {label} | {labels[contender]} | {samples[key][0]['shown']} "
+                  f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
+                  f"| {compositor_median(key):.3f} | {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
+
+
+print_scenes("Not scaled: the clip at its size (1280×720), VP9",
+             [("webm-native", contender, "the clip, 1280×720 30 fps") for contender in ("floor", "chromium")])
+print_scenes("Full screen (1280×800), the program, VP9",
+             [("sample-fullscreen", "program", "the sample, 640×360 15 fps"),
+              ("webm-fullscreen", "program", "the clip, 1280×720 30 fps")])
+if variants:
+    print("\nThe program with switches tried one at a time, medians (min–max):\n")
+    print("| scene | variant | s/s | vs the program, pair by pair | browser process s/s | the compositor's thread s/s "
+          "| dropped of frames shown |")
+    print("|---|---|---|---|---|---|---|")
+    for scene in program_scenes:
+        for contender in ["program"] + [f"program+{name}" for name in variants]:
+            key = f"{scene}/{contender}"
+            if not samples.get(key):
+                continue
+            browser = statistics.median([sample["processes"].get("browser", 0.0) for sample in samples[key]])
+            compositor = compositor_median(key)
+            print(f"| {scene} | {contender.partition('+')[2] or 'as it is'} "
+                  f"| {median(key, 'cpuPerVideoSecond'):.3f} ({spread(key, 'cpuPerVideoSecond', 3)}) "
+                  f"| {pairwise(key, f'{scene}/program')} | {browser:.3f} | {compositor:.3f} "
+                  f"| {median(key, 'droppedFrames'):.0f} of {median(key, 'frames'):.0f} |")
 for key, errors in failures.items():
     print(f"\n{key}: {len(errors)} failed runs ({errors[0]})")
 
-with open(output, "w", encoding="utf-8") as file:
-    json.dump({"machine": machine_and_ffmpeg(), "rounds": rounds, "loadAverages": load_averages, "clipSeconds": clip_seconds,
-               "measuredSeconds": span_s, "shown": f"{shown_width}x{shown_height}", "samples": samples,
-               "failures": failures}, file, ensure_ascii=False, indent=2)
 print(f"\nfigures written to {output}")
