@@ -20,9 +20,14 @@ allow_engine_as_root
 screen=(-s "-screen 0 1280x800x24")
 
 # A session bus of its own, as on a desktop: without one, D-Bus autolaunch starts
-# bus daemons that outlive the run.
+# bus daemons that outlive the run. Its settings in memory, as a session that never ran
+# a screen reader: Orca leaves accessibility switched on in the user's settings, and the
+# program then builds its pages' accessible trees (what that costs is measured apart).
+session() {
+    GSETTINGS_BACKEND=memory dbus-run-session -- "$@"
+}
 playback() {
-    dbus-run-session -- xvfb-run -a "${screen[@]}" \
+    session xvfb-run -a "${screen[@]}" \
         python3 "$project_root/benchmarks/run_playback.py" "$build_dir/probe" "$build_dir/playback" \
         "$build_dir/benchmarks-playback.json" "${1:-3}"
 }
@@ -33,7 +38,7 @@ if [ "${1:-}" = playback ]; then
 fi
 gcc -O2 -Wall -Wextra -o "$build_dir/probe/probe_webkit" "$project_root/benchmarks/probe_webkit.c" \
     $(pkg-config --cflags --libs webkit2gtk-4.1)
-dbus-run-session -- xvfb-run -a "${screen[@]}" \
+session xvfb-run -a "${screen[@]}" \
     python3 "$project_root/benchmarks/run_outside.py" "$build_dir/probe" "$build_dir/benchmarks-outside.json" "${1:-8}"
 xvfb-run -a "${screen[@]}" \
     python3 "$project_root/benchmarks/run_benchmarks.py" "$build_dir/bin" "$build_dir/benchmarks.json" "$@"
