@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -297,10 +298,12 @@ private slots:
             if (auto *box = qobject_cast<QMessageBox *>(dialog); box && box->accessibleDescription() != box->text())
                 ++undescribedMessages;
             if (answerer.answered == 1) {
-                // The first is left open while the reader turns to the tree.
+                // The first is left open while the reader turns to the tree, which may
+                // delete it.
+                const QPointer<QDialog> first(dialog);
                 auto *tree = window->findChild<CourseTree *>(u"TreeView1"_s);
                 clickNode(tree, nodeByPath(tree, {u"联系我们"_s}));
-                closedByTheTree = !dialog->isVisible();
+                closedByTheTree = !first || !first->isVisible();
             } else {
                 dialog->accept();
             }

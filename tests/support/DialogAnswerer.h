@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -15,8 +16,12 @@ public:
         : answer(std::move(answer))
     {
         connect(&poll, &QTimer::timeout, this, [this] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<Dialog *>(widget);
+            // An answer runs the event loop, where other windows of the list may go.
+            QList<QPointer<QWidget>> windows;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                windows.append(widget);
+            for (const QPointer<QWidget> &window : windows) {
+                auto *dialog = qobject_cast<Dialog *>(window.data());
                 if (dialog && dialog->isVisible()) {
                     ++answered;
                     poll.stop(); // an answer may wait: it is not to be asked twice
