@@ -399,12 +399,12 @@ private slots:
         QStringList meanwhile{u"(not asked)"_s};
         DialogAnswerer<QFileDialog> answer([&](QFileDialog *dialog) {
             QTest::qWait(2000);
-            meanwhile = folders.files();
+            meanwhile = folders.filesAddedSince(before);
             dialog->reject();
         });
         browser->Navigate(u"http://127.0.0.1:%1/big.zip"_s.arg(server.port()));
         QTRY_COMPARE_WITH_TIMEOUT(answer.answered, 1, 15000);
-        QCOMPARE(meanwhile, before);
+        QCOMPARE(meanwhile, QStringList());
     }
 };
 

@@ -214,7 +214,7 @@ private slots:
             ++dialogs;
             if (qobject_cast<QFileDialog *>(dialog) && outcome == Outcome::NothingWritten) {
                 QTest::qWait(2000);
-                writtenMeanwhile = folders.files();
+                writtenMeanwhile = folders.filesAddedSince(writtenBefore);
             }
             heldTheWindow = QApplication::activeModalWidget() != nullptr;
             dialog->reject();
@@ -262,7 +262,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(evaluate(pane, u"window.outcome || ''"_s).toString(), u"stored"_s, 10000);
             window.reset(); // and after the end
             QTest::qWait(500);
-            QCOMPARE(folders.files(), writtenBefore);
+            QCOMPARE(folders.filesAddedSince(writtenBefore), QStringList());
             QCOMPARE(filesBelow(QCoreApplication::applicationDirPath()), programFolder);
             QCOMPARE(made.made().join(u", "_s), QString()); // not even for a moment
             break;
@@ -283,7 +283,7 @@ private slots:
             break;
         case Outcome::NothingWritten:
             QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 15000);
-            QCOMPARE(writtenMeanwhile, writtenBefore);
+            QCOMPARE(writtenMeanwhile, QStringList());
             // The engine makes its hidden part file (in the user's download folder, or
             // the home folder) as the download starts, before it tells the program, which
             // cancels it at once; no setting of the profile moves it.
@@ -291,7 +291,7 @@ private slots:
             QCOMPARE(made.made().join(u", "_s), QString()); // not even for a moment
             QTest::qWait(500);
             // The dialog kept nothing either.
-            QCOMPARE(folders.files().join(u", "_s), writtenBefore.join(u", "_s));
+            QCOMPARE(folders.filesAddedSince(writtenBefore).join(u", "_s), QString());
             break;
         }
     }

@@ -52,3 +52,10 @@ QStringList WritableFolders::files() const
 {
     return filesBelow(home) + filesBelow(temporary);
 }
+
+QStringList WritableFolders::filesAddedSince(const QStringList &before) const
+{
+    QStringList added = files();
+    added.removeIf([&before](const QString &file) { return before.contains(file); });
+    return added;
+}

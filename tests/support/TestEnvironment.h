@@ -19,6 +19,9 @@ struct WritableFolders
 
     // Every file and folder below both.
     QStringList files() const;
+    // Those of files() not in before: what was made since (what went meanwhile, as the
+    // engine's own part of an earlier download, does not count).
+    QStringList filesAddedSince(const QStringList &before) const;
 };
 
 // Points every folder where the engine, Qt's dialogs or page storage could write
